@@ -244,13 +244,19 @@ void WrestlerEditor::Form24_cmdAdd_Click() {
 }
 
 void WrestlerEditor::Form24_cmdExit_Click() {
-    // The working copy replaces the master in one rename, so a copy that fails half way leaves the master
-    // as it was.
-    if (!CopyRecordFile(game_.path("\\wrestlers.dat"), game_.path("\\data\\wrestlers.dat"))) {
-        game_.msgBox("The wrestler database could not be updated and has been left as it was. Your changes are "
-                     "kept in the editor; press Exit to try again.",
-                     FileErrorTitle);
-        return;
+    // The working copy replaces the master in one rename; a master that holds it already is left alone, so
+    // that an editor opened only to look leaves without writing anything.
+    switch (CopyRecordFile(game_.path("\\wrestlers.dat"), game_.path("\\data\\wrestlers.dat"))) {
+        case forms::Replaced::Unchanged:
+            // A disk that will not take the changes never keeps the player in the editor.
+            if (game_.msgBox("The wrestler database could not be updated and has been left as it was. Leave the "
+                             "editor without your changes? Press No to stay in the editor and try Exit again.",
+                             FileErrorTitle, forms::MsgButtons::YesNo, forms::MsgIcon::Exclamation,
+                             forms::MsgResult::No) != forms::MsgResult::Yes)
+                return;
+            break;
+        case forms::Replaced::DoneWithError: TellDiskErrorAfter(game_, "The wrestler database was updated"); break;
+        case forms::Replaced::Done: break;
     }
     game_.show<screens::MainMenu>();
     game_.unload<WrestlerEditor>();

@@ -36,212 +36,6 @@ fs::path nativePath(std::string_view path) {
     return fs::path(s);
 }
 
-namespace {
-
-FileStepWatcher watcher = nullptr;
-
-void announce(FileStep step, const fs::path& p) {
-    if (watcher) watcher(step, p);
-}
-
-}  // namespace
-
-bool deleteFile(const fs::path& p) {
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(p, ec))) return false;  // nothing there: nothing changes
-    announce(FileStep::Remove, p);
-    return fs::remove(p, ec) && !ec;
-}
-
-namespace {
-
-// Writes all of `bytes` to an open descriptor, through short writes and interruptions.
-bool writeAll(int fd, const char* bytes, std::size_t n) {
-    while (n > 0) {
-        const ssize_t put = ::write(fd, bytes, n);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        bytes += put;
-        n -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
-// Flushes a folder, so that the names made, renamed or removed in it are on the disk. A file system
-// that cannot flush folders (it says so) keeps its names by its own means.
-bool flushFolder(const fs::path& folder) {
-    announce(FileStep::Flush, folder);
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-    ::close(fd);
-    return ok;
-}
-
-fs::path folderOf(const fs::path& p) {
-    fs::path folder = p.parent_path();
-    return folder.empty() ? fs::path(".") : folder;
-}
-
-// Opens a staged file afresh for writing: whatever an earlier attempt left there is thrown away.
-int createStaged(const fs::path& staged) {
-    announce(FileStep::Create, staged);
-    return ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-}
-
-// Flushes and closes a staged file; on any failure it is removed.
-bool closeStaged(int fd, const fs::path& staged, bool written) {
-    if (written) {
-        announce(FileStep::Flush, staged);
-        written = ::fsync(fd) == 0;
-    }
-    written = ::close(fd) == 0 && written;
-    if (!written) deleteFile(staged);
-    return written;
-}
-
-constexpr const char* MarkerHeading = "varnholt replace";
-constexpr const char* MarkerEnd = "end";
-
-}  // namespace
-
-void watchFileSteps(FileStepWatcher w) { watcher = w; }
-
-fs::path stagedName(const fs::path& p) {
-    fs::path t = p;
-    t += ".tmp";
-    return t;
-}
-
-bool stageBytes(const fs::path& staged, std::string_view bytes) {
-    const int fd = createStaged(staged);
-    if (fd < 0) return false;
-    return closeStaged(fd, staged, writeAll(fd, bytes.data(), bytes.size()));
-}
-
-bool stageCopy(const fs::path& from, const fs::path& staged, std::size_t recordLength) {
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec)) return false;
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
-    struct stat st {};
-    std::uintmax_t left = 0;
-    if (::fstat(in, &st) == 0) {
-        left = static_cast<std::uintmax_t>(st.st_size);
-        if (recordLength > 0) left -= left % recordLength;
-    }
-    const int out = createStaged(staged);
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    std::vector<char> buffer(1 << 16);
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t got = ::read(in, buffer.data(), std::min<std::uintmax_t>(left, buffer.size()));
-        if (got < 0 && errno == EINTR) continue;
-        ok = got > 0 && writeAll(out, buffer.data(), static_cast<std::size_t>(got));
-        if (ok) left -= static_cast<std::uintmax_t>(got);
-    }
-    ::close(in);
-    return closeStaged(out, staged, ok);
-}
-
-bool commitStaged(const fs::path& staged, const fs::path& final) {
-    announce(FileStep::Rename, final);
-    std::error_code ec;
-    fs::rename(staged, final, ec);
-    if (ec) {
-        deleteFile(staged);
-        return false;
-    }
-    return flushFolder(folderOf(final));
-}
-
-bool replaceWithBytes(const fs::path& p, std::string_view bytes) {
-    const fs::path staged = stagedName(p);
-    return stageBytes(staged, bytes) && commitStaged(staged, p);
-}
-
-bool replaceWithCopy(const fs::path& from, const fs::path& to, std::size_t recordLength) {
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec)) return false;
-    if (fs::exists(to, ec) && fs::equivalent(from, to, ec)) return true;  // onto itself: nothing to do
-    const fs::path staged = stagedName(to);
-    return stageCopy(from, staged, recordLength) && commitStaged(staged, to);
-}
-
-bool replaceAsOne(const fs::path& marker, const std::vector<std::pair<fs::path, fs::path>>& stagedToFinal) {
-    auto discard = [&] {
-        for (const auto& [staged, final] : stagedToFinal) deleteFile(staged);
-        return false;
-    };
-    std::string list = std::string(MarkerHeading) + "\n" + std::to_string(stagedToFinal.size()) + "\n";
-    std::set<fs::path> folders;
-    // The names are kept relative to the marker's folder, so that a program folder moved after a crash
-    // still finds its own files.
-    const fs::path base = fs::absolute(folderOf(marker));
-    auto kept = [&base](const fs::path& p) {
-        const fs::path whole = fs::absolute(p), relative = whole.lexically_relative(base);
-        return (relative.empty() ? whole : relative).string();
-    };
-    for (const auto& [staged, final] : stagedToFinal) {
-        const std::string a = kept(staged), b = kept(final);
-        if (a.find('\n') != std::string::npos || b.find('\n') != std::string::npos) return discard();
-        list += a + "\n" + b + "\n";
-        folders.insert(folderOf(staged));
-    }
-    list += std::string(MarkerEnd) + "\n";
-    // The staged files' names must be on the disk before the marker that points at them.
-    for (const auto& folder : folders)
-        if (!flushFolder(folder)) return discard();
-    if (!replaceWithBytes(marker, list)) return discard();
-    return finishMarkedReplace(marker, {}) == MarkedReplace::Finished;
-}
-
-MarkedReplace finishMarkedReplace(const fs::path& marker, const std::vector<fs::path>& leftoverStaged) {
-    auto clean = [&] {
-        for (const auto& p : leftoverStaged) deleteFile(p);
-        deleteFile(stagedName(marker));
-        deleteFile(marker);
-        return MarkedReplace::Clean;
-    };
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(marker, ec))) return clean();
-    const std::vector<std::string> lines = readLines(marker);
-    std::size_t count = 0;
-    bool whole = lines.size() >= 3 && lines[0] == MarkerHeading;
-    if (whole) {
-        try {
-            count = std::stoul(lines[1]);
-        } catch (const std::exception&) {
-            whole = false;
-        }
-        whole = whole && lines.size() == 3 + 2 * count && lines.back() == MarkerEnd;
-    }
-    if (!whole) return clean();  // cut short before it was ever in place: the replace never began
-
-    std::set<fs::path> folders;
-    const fs::path base = folderOf(marker);
-    for (std::size_t i = 0; i < count; ++i) {
-        const fs::path staged = (base / lines[2 + 2 * i]).lexically_normal();
-        const fs::path final = (base / lines[3 + 2 * i]).lexically_normal();
-        if (fs::exists(fs::symlink_status(staged, ec))) {
-            announce(FileStep::Rename, final);
-            fs::rename(staged, final, ec);
-            if (ec) return MarkedReplace::Failed;
-        } else if (!fs::exists(fs::symlink_status(final, ec))) {
-            return MarkedReplace::Failed;  // neither the new file nor its staged copy: nothing to finish with
-        }
-        folders.insert(folderOf(final));
-    }
-    for (const auto& folder : folders)
-        if (!flushFolder(folder)) return MarkedReplace::Failed;
-    deleteFile(marker);
-    flushFolder(folderOf(marker));
-    return MarkedReplace::Finished;
-}
-
 std::uintmax_t fileLength(const fs::path& p) {
     std::error_code ec;
     auto n = fs::file_size(p, ec);
@@ -253,13 +47,20 @@ bool fileExists(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
-
-
-bool renameFile(const fs::path& from, const fs::path& to) {
-    announce(FileStep::Rename, to);
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    return !ec;
+std::optional<std::string> readBytes(const fs::path& p, std::size_t recordLength) {
+    const int fd = fileExists(p) ? ::open(p.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[1 << 16];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (got > 0) bytes.append(buffer, static_cast<std::size_t>(got));
+        else if (errno != EINTR) break;
+    }
+    ::close(fd);
+    if (got < 0) return std::nullopt;
+    if (recordLength > 0) bytes.resize(bytes.size() - bytes.size() % recordLength);
+    return bytes;
 }
 
 std::vector<std::string> readLines(const fs::path& p) {
@@ -276,16 +77,205 @@ std::vector<std::string> readLines(const fs::path& p) {
 bool writeLines(const fs::path& p, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const auto& l : lines) bytes += l + "\r\n";
-    return replaceWithBytes(p, bytes);
+    return replaceWithBytes(p, bytes) != Replaced::Unchanged;
 }
 
-RecordFile::RecordFile(const fs::path& p, std::size_t recordLength) : path_(p), length_(recordLength) {
-    file_ = std::fopen(p.c_str(), "r+b");
-    if (!file_) file_ = std::fopen(p.c_str(), "w+b");
+namespace {
+
+FileStepWatcher watcher;
+
+// Tells the watcher of a step; false when the step is to fail as the disk would fail it.
+bool go(FileStep step, const fs::path& p) {
+    switch (watcher ? watcher(step, p) : StepAnswer::Go) {
+        case StepAnswer::Go: return true;
+        case StepAnswer::Stop: throw StoppedAtStep{};
+        case StepAnswer::Fail: break;
+    }
+    errno = EIO;
+    return false;
+}
+
+// Writes all of `bytes` to an open descriptor, through short writes and interruptions.
+bool writeAll(int fd, const char* bytes, std::size_t n) {
+    while (n > 0) {
+        const ssize_t put = ::write(fd, bytes, n);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        bytes += put;
+        n -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// fsync through a descriptor of its own: a file's bytes are the file's, whichever descriptor wrote them.
+bool sync(const fs::path& p, int flags, bool folder) {
+    const int fd = ::open(p.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || (folder && (errno == EINVAL || errno == EROFS));
+    ::close(fd);
+    return ok;
+}
+
+fs::path folderOf(const fs::path& p) {
+    fs::path folder = p.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+bool present(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+}  // namespace
+
+void watchFileSteps(FileStepWatcher w) { watcher = std::move(w); }
+
+bool createFile(const fs::path& p, std::string_view bytes) {
+    if (!go(FileStep::Create, p)) return false;
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, bytes.data(), bytes.size());
+    return ::close(fd) == 0 && written;
+}
+
+bool flushFile(const fs::path& p) { return go(FileStep::FlushFile, p) && sync(p, O_RDONLY, false); }
+
+bool flushFolder(const fs::path& folder) {
+    return go(FileStep::FlushFolder, folder) && sync(folder, O_RDONLY | O_DIRECTORY, true);
+}
+
+bool renameFile(const fs::path& from, const fs::path& to) {
+    if (!go(FileStep::Rename, to)) return false;
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+bool deleteFile(const fs::path& p) {
+    if (!present(p) || !go(FileStep::Remove, p)) return false;
+    std::error_code ec;
+    return fs::remove(p, ec) && !ec;
+}
+
+fs::path stagedName(const fs::path& p) {
+    fs::path t = p;
+    t += ".tmp";
+    return t;
+}
+
+namespace {
+
+// Writes the bytes whole beside their file and puts them on the disk; on failure nothing is left there.
+bool stage(const fs::path& p, std::string_view bytes) {
+    const fs::path staged = stagedName(p);
+    if (createFile(staged, bytes) && flushFile(staged)) return true;
+    deleteFile(staged);
+    return false;
+}
+
+constexpr const char* MarkerHeading = "varnholt replace";
+constexpr const char* MarkerEnd = "end";
+
+}  // namespace
+
+Replaced replaceWithBytes(const fs::path& p, std::string_view bytes) {
+    if (readBytes(p) == bytes) return Replaced::Done;
+    if (!stage(p, bytes)) return Replaced::Unchanged;
+    if (!renameFile(stagedName(p), p)) {
+        deleteFile(stagedName(p));
+        return Replaced::Unchanged;
+    }
+    return flushFolder(folderOf(p)) ? Replaced::Done : Replaced::DoneWithError;
+}
+
+Replaced replaceWithCopy(const fs::path& from, const fs::path& to, std::size_t recordLength) {
+    std::error_code ec;
+    if (present(to) && fs::equivalent(from, to, ec)) return Replaced::Done;  // onto itself: nothing to do
+    const auto bytes = readBytes(from, recordLength);
+    return bytes ? replaceWithBytes(to, *bytes) : Replaced::Unchanged;
+}
+
+Replaced replaceAsOne(const fs::path& marker, const std::vector<std::pair<fs::path, std::string>>& files) {
+    std::vector<fs::path> finals;
+    for (const auto& file : files) finals.push_back(file.first);
+    auto discard = [&] {
+        for (const auto& f : finals) deleteFile(stagedName(f));
+        deleteFile(stagedName(marker));
+        return Replaced::Unchanged;
+    };
+    std::string list = std::string(MarkerHeading) + "\n" + std::to_string(files.size()) + "\n";
+    // The names are kept relative to the marker's folder, so that a program folder moved after a crash
+    // still finds its own files.
+    const fs::path base = fs::absolute(folderOf(marker));
+    auto kept = [&base](const fs::path& p) {
+        const fs::path whole = fs::absolute(p), relative = whole.lexically_relative(base);
+        return (relative.empty() ? whole : relative).string();
+    };
+    std::set<fs::path> folders;
+    for (const auto& [final, bytes] : files) {
+        const std::string a = kept(stagedName(final)), b = kept(final);
+        if (a.find('\n') != std::string::npos || b.find('\n') != std::string::npos || !stage(final, bytes))
+            return discard();
+        list += a + "\n" + b + "\n";
+        folders.insert(folderOf(final));
+    }
+    list += std::string(MarkerEnd) + "\n";
+    // The staged files' names must be on the disk before the marker that points at them.
+    for (const auto& folder : folders)
+        if (!flushFolder(folder)) return discard();
+    if (!stage(marker, list) || !renameFile(stagedName(marker), marker)) return discard();
+    // The new files are the group's from here on: a step that fails now cannot take that back.
+    const bool lasting = flushFolder(folderOf(marker));
+    MarkedReplace finished = finishMarkedReplace(marker, finals);
+    if (finished == MarkedReplace::Failed) finished = finishMarkedReplace(marker, finals);  // once more
+    return lasting && finished == MarkedReplace::Finished ? Replaced::Done : Replaced::DoneWithError;
+}
+
+MarkedReplace finishMarkedReplace(const fs::path& marker, const std::vector<fs::path>& files, bool drop) {
+    auto clean = [&] {
+        for (const auto& f : files) deleteFile(stagedName(f));
+        deleteFile(stagedName(marker));
+        deleteFile(marker);
+        return MarkedReplace::Clean;
+    };
+    if (!present(marker)) return clean();
+    const std::vector<std::string> lines = readLines(marker);
+    std::size_t count = 0;
+    bool whole = lines.size() >= 3 && lines[0] == MarkerHeading;
+    if (whole) {
+        try {
+            count = std::stoul(lines[1]);
+        } catch (const std::exception&) {
+            whole = false;
+        }
+        whole = whole && lines.size() == 3 + 2 * count && lines.back() == MarkerEnd;
+    }
+    if (!whole) return clean();  // cut short before it was ever in place: the replacement never began
+
+    bool renamed = true;
+    std::set<fs::path> folders;
+    const fs::path base = folderOf(marker);
+    for (std::size_t i = 0; renamed && i < count; ++i) {
+        const fs::path staged = (base / lines[2 + 2 * i]).lexically_normal();
+        const fs::path final = (base / lines[3 + 2 * i]).lexically_normal();
+        // Neither the new file nor its staged copy: nothing to finish with.
+        renamed = present(staged) ? renameFile(staged, final) : present(final);
+        folders.insert(folderOf(final));
+    }
+    if (!renamed) return drop ? clean() : MarkedReplace::Failed;
+    bool flushed = true;
+    for (const auto& folder : folders) flushed = flushFolder(folder) && flushed;
+    // Until the renames are known to be on the disk, the marker stays for the next run to make sure of them.
+    if (flushed && deleteFile(marker) && flushFolder(base)) return MarkedReplace::Finished;
+    return MarkedReplace::FinishedWithError;
+}
+
+RecordFile::RecordFile(const fs::path& p, std::size_t recordLength, Access access) : path_(p), length_(recordLength) {
+    file_ = std::fopen(p.c_str(), access == Access::Read ? "rb" : "r+b");
+    if (!file_ && !present(p)) file_ = std::fopen(p.c_str(), "w+b");
     struct stat st {};
     if (file_ && ::fstat(::fileno(file_), &st) == 0) openedLength_ = static_cast<long>(st.st_size);
 }
-
 RecordFile::~RecordFile() {
     if (file_) flushAndClose();
 }
@@ -357,13 +347,9 @@ bool RecordFile::write(long n, const unsigned char* data) {
     return !failed_;
 }
 
-bool RecordFile::flushAndClose(bool toDisk) {
+bool RecordFile::flushAndClose() {
     if (!file_) return false;
     bool ok = std::fflush(file_) == 0 && !failed_;
-    if (ok && toDisk) {
-        announce(FileStep::Flush, path_);
-        ok = ::fsync(::fileno(file_)) == 0;
-    }
     ok = (std::fclose(file_) == 0) && ok;
     file_ = nullptr;
     // A write the disk refused (it is full) may have put part of a record at the end: cut it off.

@@ -1,12 +1,15 @@
-// The file helpers the game is written against: paths under the program folder, file length, copy,
-// delete, rename and fixed-length record access. A game path may be written with "\" or "/"; both
-// name the same file, built here with the platform's separator.
+// The file helpers the game is written against: paths under the program folder, file length, the disk
+// steps by which the game changes its files, whole-file replacement and fixed-length record access. A game
+// path may be written with "\" or "/"; both name the same file, built here with the platform's separator.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -22,65 +25,84 @@ fs::path nativePath(std::string_view path);
 // Length in bytes; a missing file has length 0.
 std::uintmax_t fileLength(const fs::path& p);
 bool fileExists(const fs::path& p);
-// Each returns false (and changes nothing it can avoid changing) when the file system refuses.
-bool deleteFile(const fs::path& p);
-bool renameFile(const fs::path& from, const fs::path& to);
 
+// A file read whole; with a record length, only the bytes that make whole records (a torn last record is
+// left behind). Nothing when it cannot be read: missing, a folder, or the disk refuses.
+std::optional<std::string> readBytes(const fs::path& p, std::size_t recordLength = 0);
 // Reads a text file's lines (without line ends); a missing file gives no lines.
 std::vector<std::string> readLines(const fs::path& p);
-// Writes lines, each ended by CR LF; false when the file cannot be written.
+// Replaces a file with lines, each ended by CR LF; false when the file could not be replaced.
 bool writeLines(const fs::path& p, const std::vector<std::string>& lines);
+
+// ---------------------------------------------------------------------------------------------------
+// The disk steps. Every change the game makes to the disk's names and contents is one of these, and each
+// first tells the watcher (there is none in the game) what it is about to do. The watcher answers: go on;
+// stop the program there, as a kill or a power cut would (StoppedAtStep is thrown); or fail the step as
+// a failing disk would (it fails with EIO and does nothing).
+enum class FileStep { Create, FlushFile, Rename, FlushFolder, Remove };
+enum class StepAnswer { Go, Stop, Fail };
+using FileStepWatcher = std::function<StepAnswer(FileStep step, const fs::path& p)>;
+void watchFileSteps(FileStepWatcher watcher);
+struct StoppedAtStep {};
+
+// Creates the file (or empties it) and writes the bytes into it.
+bool createFile(const fs::path& p, std::string_view bytes);
+// Puts the file's bytes on the disk.
+bool flushFile(const fs::path& p);
+// Puts the names made, renamed or removed in the folder on the disk. A file system that cannot flush
+// folders (it says so) keeps its names by its own means.
+bool flushFolder(const fs::path& folder);
+// Gives `from` the name `to`, in place of whatever `to` was, in one step.
+bool renameFile(const fs::path& from, const fs::path& to);
+// False when nothing was there (nothing changes) or it could not be removed.
+bool deleteFile(const fs::path& p);
 
 // ---------------------------------------------------------------------------------------------------
 // Replacing files so that nothing is lost, whatever stops the program (a kill, a crash, a power cut).
 //
-// A file is never rewritten in its place: the new contents are written whole under a temporary name
-// beside it ("staged"), flushed to the disk, renamed over the old file, and the folder flushed after, so
-// that the name always holds the old file or the new one, complete. Several files that belong together
-// (a game slot) are replaced through a commit marker: once the marker is on the disk the new files are
-// the slot's, and whoever finds the marker later finishes the renames it lists.
+// A file is never rewritten in its place: the new contents are written whole under a temporary name beside
+// it ("staged"), flushed to the disk, renamed over the old file, and the folder flushed after, so that the
+// name always holds the old file or the new one, complete. Several files that belong together (a game
+// slot, the two working wrestler files) are replaced through a commit marker: once the marker is on the
+// disk the new files are the group's, and whoever finds the marker later finishes the renames it lists.
 
 // The temporary name beside a file: "wrestlers.dat" stages as "wrestlers.dat.tmp".
 fs::path stagedName(const fs::path& p);
-// Writes the bytes to `staged` (created or emptied first) and flushes them to the disk. False, with the
-// staged file removed, when any of it could not be written.
-bool stageBytes(const fs::path& staged, std::string_view bytes);
-// Copies `from` to `staged` and flushes it to the disk. With a record length, only as many bytes as make
-// whole records are copied: a torn last record stays behind, so the copy is always whole.
-bool stageCopy(const fs::path& from, const fs::path& staged, std::size_t recordLength = 0);
-// Renames a staged (flushed) file over its final name and flushes the folder. False when the rename failed.
-bool commitStaged(const fs::path& staged, const fs::path& final);
-// A whole file replaced at once: staged beside it, then committed. On failure the file stays as it was;
-// a copy onto the file itself changes nothing.
-bool replaceWithBytes(const fs::path& p, std::string_view bytes);
-bool replaceWithCopy(const fs::path& from, const fs::path& to, std::size_t recordLength = 0);
 
-// Several staged files, each beside its final name, replaced as one. The marker (a small file) lists
-// them; it is written whole and flushed, then the renames are made and the marker removed. False when the
-// marker could not be written (nothing has changed: the staged files are removed) or a rename failed (the
-// marker stays, so that finishMarkedReplace completes the rest).
-bool replaceAsOne(const fs::path& marker, const std::vector<std::pair<fs::path, fs::path>>& stagedToFinal);
+// What became of a replacement. A rename made is a replacement made, whatever the steps after it answer.
+enum class Replaced {
+    Unchanged,      // it failed before its first rename: every file is as it was, nothing staged is left
+    Done,
+    DoneWithError,  // the new files are in place, but the disk failed a step that makes them last
+};
+
+// A whole file replaced at once. A file that already holds the bytes is left as it is (Done).
+Replaced replaceWithBytes(const fs::path& p, std::string_view bytes);
+// The same with the bytes of another file (whole records only, with a record length); a copy onto the
+// file itself changes nothing.
+Replaced replaceWithCopy(const fs::path& from, const fs::path& to, std::size_t recordLength = 0);
+// Files replaced as one, each with its new bytes. The marker (a small file) names them from its own
+// folder, so that a folder moved after a crash still finds its files.
+Replaced replaceAsOne(const fs::path& marker, const std::vector<std::pair<fs::path, std::string>>& files);
 
 enum class MarkedReplace {
-    Clean,     // no marker: the staged files named (left by an interrupted write) are removed
+    Clean,     // no marker (or one cut short, which counts as none): what the group had staged is removed
     Finished,  // a marker was found and every rename it lists is now done
-    Failed,    // a marker was found and a rename it lists could not be made: the marker stays
+    FinishedWithError,  // every rename is done, but the disk failed to flush them: the marker stays
+    Failed,    // a marker was found and a rename it lists cannot be made: the marker stays
 };
-// Run before any of the files of a group is read or written: completes a replace that a marker shows
-// was committed, or throws away what an uncommitted one staged. A marker cut short counts as none.
-MarkedReplace finishMarkedReplace(const fs::path& marker, const std::vector<fs::path>& leftoverStaged);
+// Run before any of a group's files is read or written: completes a replacement that its marker shows was
+// committed, or throws away what an uncommitted one staged. With `drop`, a marker that cannot be finished
+// is thrown away with what it staged (for a caller that replaces every file of the group anyway).
+MarkedReplace finishMarkedReplace(const fs::path& marker, const std::vector<fs::path>& files, bool drop = false);
 
-// The steps by which the file layer changes the disk. Before each one it tells the watcher (none in the
-// game); a test stops the program there, as a kill or a power cut would, by throwing from it.
-enum class FileStep { Create, Flush, Rename, Remove };
-using FileStepWatcher = void (*)(FileStep step, const fs::path& p);
-void watchFileSteps(FileStepWatcher watcher);
-
-// Fixed-length record access to one file, opened for the duration of one procedure. Opening a file
-// that does not exist creates it empty. Records are numbered from 1.
+// Fixed-length record access to one file, opened for the duration of one procedure. Opening a file that
+// does not exist creates it empty where the folder allows. A file opened to read is never opened for
+// writing, so a folder that is read-only still shows its wrestlers. Records are numbered from 1.
 class RecordFile {
 public:
-    RecordFile(const fs::path& p, std::size_t recordLength);
+    enum class Access { Read, Write };
+    RecordFile(const fs::path& p, std::size_t recordLength, Access access);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -91,9 +113,9 @@ public:
     // Writes record n; a gap before it is filled with zero bytes. False when the write failed.
     bool write(long n, const unsigned char* data);
     long wholeRecords() const;
-    // Flushes and closes; with `toDisk`, the bytes are also on the disk when it returns. When a write
-    // failed, the file is cut back to the length it had when it was opened, so that no torn record stays.
-    bool flushAndClose(bool toDisk = false);
+    // Flushes and closes. When a write failed, the file is cut back to the length it had when it was
+    // opened, so that no torn record stays.
+    bool flushAndClose();
 
 private:
     // Moves to a byte offset for a read or a write. A stream already there in the same direction is not

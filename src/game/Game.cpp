@@ -3,6 +3,7 @@
 #include "forms/Files.h"
 #include "game/ScreenNames.h"
 #include "game/Screens.h"
+#include "wrestlers/RecordFiles.h"
 
 namespace varnholt {
 
@@ -15,7 +16,12 @@ Game::Game(std::filesystem::path programFolder, forms::Dialogs& dialogs)
     registerScreens(*this);
 }
 
-void Game::start() { show(StartupScreen); }
+void Game::start() {
+    // A change of the working wrestler files that the last run left unfinished is settled before the game
+    // reads any file; the working files of an ended run are replaced before a game uses them anyway.
+    SettleWorkingFiles(*this, true);
+    show(StartupScreen);
+}
 
 bool Game::inPlay() const { return isLoaded(screens::FederationHub::Name); }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "forms/FolderHold.h"
 #include "game/Game.h"
 #include "qt/GameStyle.h"
 #include "qt/QtDialogs.h"
@@ -22,6 +23,14 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(folder, ec);
 
     varnholt::QtDialogs dialogs;
+    // One copy of the game per program folder: another one says so and ends before it touches a file.
+    forms::FolderHold hold(folder);
+    if (hold.heldByAnother()) {
+        dialogs.messageBox("Varnholt is already running from this folder. Carry on in its window, or close it "
+                           "before you start the game again.",
+                           "Already running!", forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        return 1;
+    }
     varnholt::Game game(folder, dialogs);
     varnholt::QtView view(game);
     view.perform([&game] { game.start(); });

@@ -152,21 +152,28 @@ std::string SavedGameFileBytes(const std::vector<std::string>& values) {
     return bytes;
 }
 
-bool WriteSavedGameFile(const fs::path& path, const std::vector<std::string>& values) {
-    if (values.size() != static_cast<std::size_t>(SavedGameLineCount)) return false;
-    return forms::replaceWithBytes(path, SavedGameFileBytes(values));
+namespace {
+
+// The first 155 lines of a saved game's bytes (CR LF or LF ends), decoded; fewer when the bytes end sooner.
+std::vector<std::string> savedValuesOf(std::string_view bytes) {
+    std::vector<std::string> values;
+    for (std::size_t at = 0; values.size() < static_cast<std::size_t>(SavedGameLineCount) && at < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+        std::string_view line = bytes.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        values.push_back(valueOfLine(line));
+        at = end + 1;
+    }
+    return values;
 }
+
+}  // namespace
 
 SavedGameRead ReadSavedGameFile(const fs::path& path, std::vector<std::string>& values) {
     values.clear();
-    if (!forms::fileExists(path)) return SavedGameRead::Missing;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return SavedGameRead::Missing;
-    std::string line;
-    while (values.size() < static_cast<std::size_t>(SavedGameLineCount) && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        values.push_back(valueOfLine(line));
-    }
+    const auto bytes = forms::readBytes(path);
+    if (!bytes) return SavedGameRead::Missing;
+    values = savedValuesOf(*bytes);
     if (values.size() < static_cast<std::size_t>(SavedGameLineCount)) {
         values.clear();
         return SavedGameRead::Short;
@@ -197,12 +204,11 @@ bool SavedValuesUsable(const std::vector<std::string>& values) {
     return true;
 }
 
-bool SavedValuesLoadBack(const std::vector<std::string>& values) {
-    if (values.size() != static_cast<std::size_t>(SavedGameLineCount)) return false;
-    std::vector<std::string> readBack;
-    readBack.reserve(values.size());
-    for (const auto& v : values) readBack.push_back(valueOfLine(storedLine(v)));
-    return SavedValuesUsable(readBack);
+std::optional<std::string> CheckedSavedGameBytes(const std::vector<std::string>& values) {
+    if (values.size() != static_cast<std::size_t>(SavedGameLineCount)) return std::nullopt;
+    std::string bytes = SavedGameFileBytes(values);
+    if (!SavedValuesUsable(savedValuesOf(bytes))) return std::nullopt;
+    return bytes;
 }
 
 SavedGameCheck CheckSavedGame(const fs::path& file, const std::vector<fs::path>& recordFiles,

@@ -62,11 +62,6 @@ std::optional<int32_t> SavedInteger32(std::string_view line);  // the money, whi
 
 // The file of 155 values (as fields hold them; encoded here), in the single-byte character set.
 std::string SavedGameFileBytes(const std::vector<std::string>& values);
-// Writes the 155 values to a file. The file is written beside its final name first and renamed over it
-// only when complete and on the disk, so a write that fails leaves whatever file was there before. False
-// when it could not be written.
-bool WriteSavedGameFile(const std::filesystem::path& path, const std::vector<std::string>& values);
-
 enum class SavedGameRead {
     Missing,   // no such file, or it cannot be opened: an empty slot
     Short,     // the file ends before its 155th line: nothing of it may be applied
@@ -79,9 +74,9 @@ SavedGameRead ReadSavedGameFile(const std::filesystem::path& path, std::vector<s
 // field that the game reads back as a number holds a text that this reading accepts.
 bool SavedValuesUsable(const std::vector<std::string>& values);
 
-// Whether the loader would take back a saved game of these 155 values: its own check, run on the values
-// as they would read back from the file that the writer makes of them. A writer asks before it writes.
-bool SavedValuesLoadBack(const std::vector<std::string>& values);
+// The file a writer writes: the bytes of 155 values, made once and checked the way the loader reads them
+// back, so that the file written is the file checked. Nothing when the loader would not take it back.
+std::optional<std::string> CheckedSavedGameBytes(const std::vector<std::string>& values);
 
 enum class SavedGameCheck {
     Empty,    // nothing of that name: no game was saved there

@@ -7,6 +7,7 @@
 #include "game/OpenGame.h"
 #include "savedgames/SavedGame.h"
 #include "wrestlers/RecordFiles.h"
+#include "wrestlers/WrestlerRecord.h"
 
 namespace varnholt {
 
@@ -57,15 +58,6 @@ SlotFiles slotFiles(const Game& game, int slot) {
     SlotFiles files{fs::absolute(SlotSavedGamePath(slot)), {}, SlotFolder(game, slot) / "saving.lst"};
     for (const char* file : RecordFiles) files.records.push_back(SlotFolder(game, slot) / file);
     return files;
-}
-
-// Finishes a save to the slot that was cut short once it had committed, or throws away what one that had
-// not committed left behind, so that the slot holds one save whole. False when that could not be done.
-bool settleSlot(const Game& game, int slot) {
-    const SlotFiles files = slotFiles(game, slot);
-    std::vector<fs::path> staged;
-    for (const auto& f : files.all()) staged.push_back(forms::stagedName(f));
-    return forms::finishMarkedReplace(files.marker, staged) != forms::MarkedReplace::Failed;
 }
 
 // A file name the player's saved-game list gave: a plain name in the current folder, nothing more.
@@ -120,35 +112,36 @@ bool SaveToSlot(Game& game, int slot) {
         return false;
     }
     // Only a game that the slot's load takes back is written: the slot's files are not touched otherwise.
-    const std::vector<std::string> values = CollectSavedGame(game);
-    if (!SavedValuesLoadBack(values)) {
+    const auto savedGame = CheckedSavedGameBytes(CollectSavedGame(game));
+    if (!savedGame) {
         tellNotSaved(game, slot, ": it holds a figure that could not be loaded back");
         return false;
     }
-
-    // Every new file of the slot is made complete beside its final name first; then the three replace the
-    // slot's files as one, so that whatever stops the program, the slot holds the previous save or this one.
-    if (!settleSlot(game, slot)) {
+    // The slot's wrestlers are the working files as they stand once a change of theirs cut short is settled.
+    const SlotFiles files = slotFiles(game, slot);
+    NewFiles newFiles{{files.savedGame, *savedGame}};
+    bool ok = SettleWorkingFiles(game);
+    for (std::size_t i = 0; ok && i < files.records.size(); ++i) {
+        auto bytes = forms::readBytes(game.path(std::string("\\") + RecordFiles[i]), RecordLength);
+        ok = bytes.has_value();
+        if (ok) newFiles.emplace_back(files.records[i], std::move(*bytes));
+    }
+    if (!ok) {
         tellNotSaved(game, slot, "");
         return false;
     }
-    const SlotFiles files = slotFiles(game, slot);
+    // The three replace the slot's files as one, so that whatever stops the program, the slot holds the
+    // previous save or this one. A save before it that was cut short is finished first, or, when it cannot
+    // be, thrown away: this save replaces all three files anyway.
+    forms::finishMarkedReplace(files.marker, files.all(), true);
     std::error_code ec;
     fs::create_directories(SlotFolder(game, slot), ec);
-    std::vector<std::pair<fs::path, fs::path>> staged{{forms::stagedName(files.savedGame), files.savedGame}};
-    bool ok = forms::stageBytes(staged.back().first, SavedGameFileBytes(values));
-    for (std::size_t i = 0; ok && i < files.records.size(); ++i) {
-        staged.emplace_back(forms::stagedName(files.records[i]), files.records[i]);
-        ok = StageRecordCopy(game.path(std::string("\\") + RecordFiles[i]), staged.back().first);
-    }
-    ok = ok && forms::replaceAsOne(files.marker, staged);
-    if (!ok) {
-        // A marker that stayed behind a failed rename is finished by the next save or load of the slot;
-        // without one, what was staged goes.
-        if (!fs::exists(files.marker, ec))
-            for (const auto& [temp, final] : staged) forms::deleteFile(temp);
-        tellNotSaved(game, slot, "");
-        return false;
+    switch (forms::replaceAsOne(files.marker, newFiles)) {
+        case forms::Replaced::Unchanged: tellNotSaved(game, slot, ""); return false;
+        case forms::Replaced::DoneWithError:
+            TellDiskErrorAfter(game, "The game was saved to game slot " + std::to_string(slot));
+            break;
+        case forms::Replaced::Done: break;
     }
     game.unload<SaveSlotScreen>();
     return true;
@@ -158,30 +151,23 @@ bool LoadFromSlot(Game& game, int slot) {
     if (refusedWhileEditing(game)) return false;
     // A save to the slot that was cut short is settled first; then the whole slot is checked before
     // anything of it is applied, shown or copied.
+    const SlotFiles files = slotFiles(game, slot);
     std::vector<std::string> values;
-    if (!settleSlot(game, slot)) {
+    if (forms::finishMarkedReplace(files.marker, files.all()) == forms::MarkedReplace::Failed) {
         refuseDamaged(game, "in game slot " + std::to_string(slot));
         return false;
     }
-    switch (CheckSavedGame(SlotSavedGamePath(slot), slotFiles(game, slot).records, values)) {
+    switch (CheckSavedGame(SlotSavedGamePath(slot), files.records, values)) {
         case SavedGameCheck::Empty: return false;  // nothing happens
         case SavedGameCheck::Damaged:
             refuseDamaged(game, "in game slot " + std::to_string(slot));
             return false;
         case SavedGameCheck::Usable: break;
     }
-    // The slot's wrestlers are copied whole beside the working files before anything of the game is
-    // applied: a load that cannot copy them changes nothing, and never goes on with another game's wrestlers.
-    std::vector<std::pair<fs::path, fs::path>> staged;
-    bool copied = true;
-    for (const char* file : RecordFiles) {
-        const fs::path working = game.path(std::string("\\") + file);
-        staged.emplace_back(forms::stagedName(working), working);
-        copied = copied && StageRecordCopy(SlotFolder(game, slot) / file, staged.back().first);
-    }
-    for (const auto& [temp, working] : staged) copied = copied && forms::commitStaged(temp, working);
-    if (!copied) {
-        for (const auto& [temp, working] : staged) forms::deleteFile(temp);
+    // The slot's wrestlers replace the working files, both as one, before anything of the game is applied:
+    // a load that cannot copy them changes nothing, and never goes on with another game's wrestlers.
+    const forms::Replaced copied = CopyIntoWorkingFiles(game, files.records[0], files.records[1]);
+    if (copied == forms::Replaced::Unchanged) {
         game.msgBox("Game slot " + std::to_string(slot) +
                         " could not be loaded: its wrestlers could not be copied. Nothing was loaded.",
                     LoadFailedTitle);
@@ -192,13 +178,21 @@ bool LoadFromSlot(Game& game, int slot) {
     game.show<screens::FederationHub>();
     game.unload<LoadSlotScreen>();
     game.unload<screens::MainMenu>();
+    if (copied == forms::Replaced::DoneWithError) TellDiskErrorAfter(game, "Game slot " + std::to_string(slot) + " was loaded");
     return true;
 }
 
 void SaveUnderName(Game& game) {
     const std::string name = game.inputBox("File Name:").value_or(std::string()) + ".qavle";
-    if (!WriteSavedGameFile(forms::nativePath(name), CollectSavedGame(game)))
-        game.msgBox("The game could not be saved as " + name + ".", "Save failed!");
+    // The same checks as a slot's: a game in progress, whose figures the load takes back.
+    const auto bytes = GameInProgress(game) ? CheckedSavedGameBytes(CollectSavedGame(game)) : std::nullopt;
+    switch (bytes ? forms::replaceWithBytes(forms::nativePath(name), *bytes) : forms::Replaced::Unchanged) {
+        case forms::Replaced::Unchanged:
+            game.msgBox("The game could not be saved as " + name + ".", "Save failed!");
+            break;
+        case forms::Replaced::DoneWithError: TellDiskErrorAfter(game, "The game was saved as " + name); break;
+        case forms::Replaced::Done: break;
+    }
 }
 
 void FillSavedGameList(forms::Control& list) {

@@ -170,11 +170,12 @@ void MainMenu::Form2_Command1_Click() {
             return;
         }
     }
-    if (!CopyRecordFile(masterWrestlers, game_.path("\\wrestlers.dat")) ||
-        !CopyRecordFile(masterRoster, game_.path("\\promotion.dat"))) {
-        game_.msgBox("The wrestler database could not be copied for a new game.", "File error!");
+    const forms::Replaced copied = CopyIntoWorkingFiles(game_, masterWrestlers, masterRoster);
+    if (copied == forms::Replaced::Unchanged) {
+        game_.msgBox("The wrestler database could not be copied for a new game. Nothing was started.", "File error!");
         return;
     }
+    if (copied == forms::Replaced::DoneWithError) TellDiskErrorAfter(game_, "The wrestler database was copied for the new game");
     SeedRivalPopularity(game_);
     game_.show<screens::NewGameScreen>();
     game_.unload<MainMenu>();
@@ -199,10 +200,13 @@ void MainMenu::Form2_Command6_Click() {
                      "Missing file!");
         return;
     }
-    if (!CopyRecordFile(master, game_.path("\\wrestlers.dat"))) {
+    SettleWorkingFiles(game_, true);
+    const forms::Replaced copied = CopyRecordFile(master, game_.path("\\wrestlers.dat"));
+    if (copied == forms::Replaced::Unchanged) {
         game_.msgBox("The wrestler database could not be copied for the editor.", "File error!");
         return;
     }
+    if (copied == forms::Replaced::DoneWithError) TellDiskErrorAfter(game_, "The wrestler database was copied for the editor");
     game_.show<screens::WrestlerEditor>();
     game_.hide<MainMenu>();
 }

@@ -1,6 +1,5 @@
 #include "wrestlers/MoveWrestlers.h"
 
-#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -32,83 +31,62 @@ long wholeRecordsOf(const std::string& filePath) {
     return static_cast<long>(forms::fileLength(forms::nativePath(filePath)) / RecordLength);
 }
 
-void putId(RecordBytes& bytes, int16_t id) {
+void putId(std::string& record, int16_t id) {
     const auto bits = static_cast<uint16_t>(id);
-    bytes[0] = static_cast<unsigned char>(bits & 0xFF);
-    bytes[1] = static_cast<unsigned char>(bits >> 8);
+    record[0] = static_cast<char>(bits & 0xFF);
+    record[1] = static_cast<char>(bits >> 8);
 }
 
 // Rewrites the source file without record `skip`, the others renumbered 1, 2, 3 ... with Id equal to
-// their new place. With a target file, the skipped record is first appended to it unchanged, its Id
-// included. The rewritten file takes the source's place in one rename, so the source is either the old
-// file or the new one, never a part of either. When the file system refuses anything, the player is
-// told and both files are left as they were.
-bool rewriteWithout(Game& game, const std::string& sourcePath, long skip, const std::string& targetPath) {
-    game.TempFilePath = game.folder().string() + "\\wrestler.tmp";
-    const fs::path temp = forms::nativePath(game.TempFilePath);
+// their new place. With a target file, the skipped record goes to its end unchanged, its Id included, and
+// the two files are replaced as one: whatever stops the program, the wrestler is in exactly one of them.
+// `done` says what the player is told when the disk fails after the change was made.
+bool rewriteWithout(Game& game, const std::string& sourcePath, long skip, const std::string& targetPath,
+                    const std::string& done) {
     const fs::path source = forms::nativePath(sourcePath);
-    std::error_code ec;
     auto refuse = [&] {
-        if (forms::fileExists(temp)) forms::deleteFile(temp);
         game.msgBox(FileErrorText, FileErrorTitle);
         return false;
     };
-
-    // A scratch file left behind by an interrupted rewrite is thrown away, never written over.
-    if (forms::fileExists(temp)) forms::deleteFile(temp);
-    if (fs::exists(temp, ec)) return refuse();
-
-    RecordBytes moved{};
-    bool ok;
-    {
-        forms::RecordFile from(source, RecordLength);
-        forms::RecordFile scratch(temp, RecordLength);
-        ok = from.isOpen() && scratch.isOpen();
-        const long whole = from.wholeRecords();
-        long nextTempRecord = 1;
-        RecordBytes bytes{};
-        for (long i = 1; ok && i <= whole; ++i) {
-            if (!from.read(i, bytes.data())) {
-                ok = false;
-                break;
-            }
-            if (i == skip) {
-                moved = bytes;
-            } else {
-                putId(bytes, IdForPosition(nextTempRecord));
-                ok = scratch.write(nextTempRecord, bytes.data());
-                ++nextTempRecord;
-            }
-            game.CurrentWrestler = decodeRecord(bytes.data());
+    if (!SettleWorkingFiles(game)) return refuse();
+    const auto old = forms::readBytes(source, RecordLength);
+    if (!old) return refuse();
+    std::string rewritten, moved;
+    long nextTempRecord = 1;
+    for (std::size_t at = 0; at < old->size(); at += RecordLength) {
+        std::string record = old->substr(at, RecordLength);
+        if (static_cast<long>(at / RecordLength) + 1 == skip) {
+            moved = record;
+        } else {
+            putId(record, IdForPosition(nextTempRecord++));
+            rewritten += record;
         }
-        ok = scratch.isOpen() && scratch.flushAndClose(true) && ok;
+        game.CurrentWrestler = decodeRecord(reinterpret_cast<const unsigned char*>(record.data()));
     }
-    if (!ok) return refuse();
 
-    fs::path target;
-    std::uintmax_t targetLength = 0;
-    if (!targetPath.empty()) {
-        target = forms::nativePath(targetPath);
-        targetLength = forms::fileLength(target);
-        forms::RecordFile to(target, RecordLength);
-        const long moveTargetRecord = to.wholeRecords() + 1;
-        ok = to.isOpen() && to.write(moveTargetRecord, moved.data());
-        ok = to.isOpen() && to.flushAndClose(true) && ok;
+    forms::Replaced replaced;
+    if (targetPath.empty()) {
+        replaced = forms::replaceWithBytes(source, rewritten);
+    } else {
+        // A target that is not there yet starts empty; one that cannot be read is not written over.
+        const fs::path target = forms::nativePath(targetPath);
+        std::error_code ec;
+        auto kept = fs::exists(target, ec) ? forms::readBytes(target, RecordLength) : std::string();
+        if (!kept) return refuse();
+        replaced = ReplaceWorkingFiles(game, {{source, rewritten}, {target, *kept + moved}});
     }
-    if (ok) ok = forms::commitStaged(temp, source);
-    if (!ok) {
-        if (!target.empty() && forms::fileExists(target)) fs::resize_file(target, targetLength, ec);
-        return refuse();
-    }
+    if (replaced == forms::Replaced::Unchanged) return refuse();
+    if (replaced == forms::Replaced::DoneWithError) TellDiskErrorAfter(game, done);
     return true;
 }
 
 // Moves or removes the wrestler picked in the list; false when his name is not in the source file or the
 // rewrite failed.
-bool takeOut(Game& game, forms::Control& list, const std::string& sourcePath, const std::string& targetPath) {
+bool takeOut(Game& game, forms::Control& list, const std::string& sourcePath, const std::string& targetPath,
+             const std::string& done) {
     const long skip = game.CurrentRecordNumber;
     if (skip > wholeRecordsOf(sourcePath)) return false;  // the name is not in the file
-    if (!rewriteWithout(game, sourcePath, skip, targetPath)) return false;
+    if (!rewriteWithout(game, sourcePath, skip, targetPath, done)) return false;
     if (list.listIndex() >= 0) list.removeItem(list.listIndex());
     return true;
 }
@@ -118,7 +96,8 @@ bool takeOut(Game& game, forms::Control& list, const std::string& sourcePath, co
 bool HireWrestler(Game& game, forms::Control& list) {
     if (RefusedWhileEditing(game, "hire or fire a wrestler", "Nobody was moved.")) return false;
     FindWrestlerRecord(game, list.text());
-    if (!takeOut(game, list, game.WrestlerFilePath, game.RosterFilePath)) return false;
+    if (!takeOut(game, list, game.WrestlerFilePath, game.RosterFilePath, "The wrestler has joined your roster"))
+        return false;
     CountRecordFiles(game);
     return true;
 }
@@ -126,14 +105,15 @@ bool HireWrestler(Game& game, forms::Control& list) {
 bool FireWrestler(Game& game, forms::Control& list) {
     if (RefusedWhileEditing(game, "hire or fire a wrestler", "Nobody was moved.")) return false;
     FindRosterRecord(game, list.text());
-    if (!takeOut(game, list, game.RosterFilePath, game.WrestlerFilePath)) return false;
+    if (!takeOut(game, list, game.RosterFilePath, game.WrestlerFilePath, "The wrestler has left your roster"))
+        return false;
     CountRecordFiles(game);
     return true;
 }
 
 bool RemoveWrestler(Game& game, forms::Control& list) {
     FindWrestlerRecord(game, list.text());
-    if (!takeOut(game, list, game.WrestlerFilePath, std::string())) return false;
+    if (!takeOut(game, list, game.WrestlerFilePath, std::string(), "The wrestler was removed")) return false;
     game.WrestlerCount = CountRule(forms::fileLength(forms::nativePath(game.WrestlerFilePath)));
     return true;
 }

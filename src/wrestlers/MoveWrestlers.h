@@ -1,6 +1,6 @@
 // Moving a wrestler between the free agents and the roster, removing one from the free agents, and
-// showing the free agent at a scroll position. A file loses a record by being rewritten without it
-// through the scratch file wrestler.tmp, which then takes the old file's place in one rename.
+// showing the free agent at a scroll position. A file loses a record by being rewritten without it, whole,
+// beside its name; a move replaces both files as one.
 #pragma once
 
 #include "wrestlers/WrestlerRecord.h"
@@ -18,7 +18,8 @@ class Game;
 // WrestlerFilePath and RosterFilePath as the calling screen built them. On success the record has moved
 // (or gone), the counts are those of the files, the list has lost its selected entry and the result is
 // true. A name that is not in the file changes nothing and gives false; so does a file that cannot be
-// rewritten, after telling the player, with both files left as they were.
+// rewritten, after telling the player, with both files left as they were. A disk that fails after the
+// files were replaced is reported, and the move stands.
 
 // While the wrestler editor is open, the free agents' file is the one it edits: nobody is hired or fired
 // then, and the player is told so (false).

@@ -31,7 +31,7 @@ void CountRecordFiles(Game& game) {
 }
 
 bool ReadRecordInto(Game& game, const std::string& filePath, long n) {
-    forms::RecordFile file(forms::nativePath(filePath), RecordLength);
+    forms::RecordFile file(forms::nativePath(filePath), RecordLength, forms::RecordFile::Access::Read);
     unsigned char bytes[RecordLength];
     bool whole = file.read(n, bytes);
     game.CurrentWrestler = whole ? decodeRecord(bytes) : WrestlerRecord::cleared();
@@ -50,12 +50,12 @@ bool writeCurrentAndClose(Game& game, forms::RecordFile& file, long n) {
 }  // namespace
 
 bool WriteRecordFrom(Game& game, const std::string& filePath, long n) {
-    forms::RecordFile file(forms::nativePath(filePath), RecordLength);
+    forms::RecordFile file(forms::nativePath(filePath), RecordLength, forms::RecordFile::Access::Write);
     return writeCurrentAndClose(game, file, n);
 }
 
 long AppendRecordFrom(Game& game, const std::string& filePath) {
-    forms::RecordFile file(forms::nativePath(filePath), RecordLength);
+    forms::RecordFile file(forms::nativePath(filePath), RecordLength, forms::RecordFile::Access::Write);
     if (!file.isOpen()) return 0;
     const long position = file.wholeRecords() + 1;
     game.CurrentWrestler.Id = IdForPosition(position);
@@ -67,7 +67,7 @@ namespace {
 void fillList(Game& game, forms::Control& list, const std::string& filePath, int32_t count) {
     list.clear();
     if (count < 1) return;
-    forms::RecordFile file(forms::nativePath(filePath), RecordLength);
+    forms::RecordFile file(forms::nativePath(filePath), RecordLength, forms::RecordFile::Access::Read);
     unsigned char bytes[RecordLength];
     for (long i = 1; i <= count; ++i) {
         // A count that rounds a partial last record up lists it as a cleared record: a blank entry.
@@ -78,7 +78,7 @@ void fillList(Game& game, forms::Control& list, const std::string& filePath, int
 
 void findRecord(Game& game, const std::string& filePath, std::string_view name) {
     game.CurrentRecordNumber = 0;
-    forms::RecordFile file(forms::nativePath(filePath), RecordLength);
+    forms::RecordFile file(forms::nativePath(filePath), RecordLength, forms::RecordFile::Access::Read);
     unsigned char bytes[RecordLength];
     for (;;) {
         game.CurrentRecordNumber = forms::I32(static_cast<long long>(game.CurrentRecordNumber) + 1);
@@ -103,12 +103,41 @@ void FindRosterRecord(Game& game, std::string_view name) { findRecord(game, game
 
 void FindWrestlerRecord(Game& game, std::string_view name) { findRecord(game, game.WrestlerFilePath, name); }
 
-bool CopyRecordFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+forms::Replaced CopyRecordFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     return forms::replaceWithCopy(from, to, RecordLength);
 }
 
-bool StageRecordCopy(const std::filesystem::path& from, const std::filesystem::path& staged) {
-    return forms::stageCopy(from, staged, RecordLength);
+namespace {
+
+std::filesystem::path workingFilesMarker(const Game& game) { return game.path("\\changing.lst"); }
+
+}  // namespace
+
+forms::Replaced ReplaceWorkingFiles(Game& game, const NewFiles& files) {
+    return forms::replaceAsOne(workingFilesMarker(game), files);
+}
+
+forms::Replaced CopyIntoWorkingFiles(Game& game, const std::filesystem::path& wrestlers,
+                                     const std::filesystem::path& roster) {
+    SettleWorkingFiles(game, true);
+    NewFiles files;
+    for (const auto& [from, to] : {std::pair{wrestlers, "\\wrestlers.dat"}, std::pair{roster, "\\promotion.dat"}}) {
+        auto bytes = forms::readBytes(from, RecordLength);
+        if (!bytes) return forms::Replaced::Unchanged;
+        files.emplace_back(game.path(to), std::move(*bytes));
+    }
+    return ReplaceWorkingFiles(game, files);
+}
+
+bool SettleWorkingFiles(Game& game, bool drop) {
+    return forms::finishMarkedReplace(workingFilesMarker(game), {game.path("\\wrestlers.dat"), game.path("\\promotion.dat")},
+                                      drop) != forms::MarkedReplace::Failed;
+}
+
+void TellDiskErrorAfter(Game& game, const std::string& done) {
+    game.msgBox(done + ", but the disk reported an error while finishing. The game goes on with what is on the disk; "
+                       "if the disk is failing, the change may not last.",
+                "Disk error!");
 }
 
 }  // namespace varnholt

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "forms/Files.h"
 
 namespace forms {
 class Control;
@@ -46,13 +50,25 @@ bool WriteRecordFrom(Game& game, const std::string& filePath, long n);
 // whatever a count read earlier says; gives its record number, or 0 when the file system refused.
 long AppendRecordFrom(Game& game, const std::string& filePath);
 
-// Copies a record file (a master into the game, the game into a slot or back into the master) as whole
-// records only: a torn last record is left behind, so the game never makes a torn file of a whole one's
-// place and a saved game can always be loaded again. The copy replaces its destination in one rename, once
-// it is complete and on the disk.
-bool CopyRecordFile(const std::filesystem::path& from, const std::filesystem::path& to);
-// The same copy of whole records, made under a temporary name and left there, flushed, for a caller that
-// replaces several files at once.
-bool StageRecordCopy(const std::filesystem::path& from, const std::filesystem::path& staged);
+// Copies a record file (a master into the game, the game back into the master) as whole records only: a
+// torn last record is left behind, so the game never makes a torn file of a whole one's place. The copy
+// replaces its destination in one rename, once it is complete and on the disk.
+forms::Replaced CopyRecordFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The two working files, the free agents and the roster, change together, as one, through a marker in the
+// program folder: a hire or a fire takes a wrestler out of one and into the other.
+using NewFiles = std::vector<std::pair<std::filesystem::path, std::string>>;
+forms::Replaced ReplaceWorkingFiles(Game& game, const NewFiles& files);
+// Both working files replaced as one by the whole records of two others (a slot's copies, the masters).
+forms::Replaced CopyIntoWorkingFiles(Game& game, const std::filesystem::path& wrestlers,
+                                     const std::filesystem::path& roster);
+// Finishes a change of the working files that was cut short once it had committed, or throws away what an
+// uncommitted one left, before they are read to be changed or kept. False when one could not be finished;
+// with `drop` (for a caller that replaces both anyway) it is thrown away instead.
+bool SettleWorkingFiles(Game& game, bool drop = false);
+
+// Tells the player that a change was made (`done`, "The game was saved to game slot 1") although the disk
+// failed a step that makes it last.
+void TellDiskErrorAfter(Game& game, const std::string& done);
 
 }  // namespace varnholt

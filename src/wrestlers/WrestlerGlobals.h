@@ -22,7 +22,6 @@ struct WrestlerGlobals {
     int16_t EditMode = 0;
     std::string WrestlerFilePath;
     std::string RosterFilePath;
-    std::string TempFilePath;
 
     void describe(GlobalTable& table);
 };

@@ -60,32 +60,34 @@ protected:
     }
 };
 
-TEST_F(Editor, ExitThatCannotCopyKeepsTheMasterAndTheEditor) {
+// An Exit whose copy over the master cannot be made keeps the master as it was and asks: No stays in the
+// editor to try again, Yes leaves without the changes. The player is never kept in the editor.
+TEST_F(Editor, ExitThatCannotCopyKeepsTheMasterAndLetsThePlayerLeave) {
     openEditor();
     const std::string master = bytesOf(folder_ / "data/wrestlers.dat");
     ASSERT_FALSE(master.empty());
     fs::remove(folder_ / "wrestlers.dat");
+    dialogs_.queueAnswer(forms::MsgResult::No);
     click("Form24", "cmdExit");
     EXPECT_EQ(lastMessage(),
-              "File error!: The wrestler database could not be updated and has been left as it was. Your changes "
-              "are kept in the editor; press Exit to try again.");
+              "File error!: The wrestler database could not be updated and has been left as it was. Leave the editor "
+              "without your changes? Press No to stay in the editor and try Exit again.");
+    EXPECT_EQ(dialogs_.shown().back().defaultAnswer, forms::MsgResult::No);
     EXPECT_EQ(bytesOf(folder_ / "data/wrestlers.dat"), master);
     EXPECT_TRUE(game().isShown("WrestlerEditor"));
     EXPECT_FALSE(game().isShown("MainMenu"));
 
-    // The scratch copy cannot be made either: the master still stands, and no scratch file is left.
-    forms::replaceWithCopy(folder_ / "data/wrestlers.dat", folder_ / "wrestlers.dat");
+    // A changed working copy whose staged copy cannot be made: the master still stands, nothing is left
+    // beside it, and Yes leaves.
+    std::string changed = master;
+    changed[10] = changed[10] == 'x' ? 'y' : 'x';
+    std::ofstream(folder_ / "wrestlers.dat", std::ios::binary) << changed;
     fs::create_directory(folder_ / "data/wrestlers.dat.tmp");
+    dialogs_.queueAnswer(forms::MsgResult::Yes);
     click("Form24", "cmdExit");
-    EXPECT_NE(lastMessage(), "(none)");
     EXPECT_EQ(bytesOf(folder_ / "data/wrestlers.dat"), master);
-
-    fs::remove(folder_ / "data/wrestlers.dat.tmp");
-    click("Form24", "cmdExit");
-    EXPECT_EQ(lastMessage(), "(none)");
     EXPECT_TRUE(game().isShown("MainMenu"));
     EXPECT_FALSE(game().isLoaded("WrestlerEditor"));
-    EXPECT_FALSE(fs::exists(folder_ / "data/wrestlers.dat.tmp"));
 }
 
 TEST_F(Editor, SavesThatCannotWriteSaySoAndChangeNothing) {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "DiskSteps.h"
 #include "forms/Files.h"
 #include "scenario/ProgramFolder.h"
 
@@ -56,14 +57,14 @@ TEST_F(FilesOnDisk, LengthOfAMissingFileIsZero) {
 TEST_F(FilesOnDisk, CopyReplacesAnExistingFile) {
     put(at("a.dat"), "new contents");
     put(at("b.dat"), "old, and longer than the new contents");
-    EXPECT_TRUE(replaceWithCopy(at("a.dat"), at("b.dat")));
+    EXPECT_EQ(replaceWithCopy(at("a.dat"), at("b.dat")), Replaced::Done);
     EXPECT_EQ(get(at("b.dat")), "new contents");
     EXPECT_EQ(get(at("a.dat")), "new contents");
 
-    EXPECT_TRUE(replaceWithCopy(at("a.dat"), at("a.dat")));  // onto itself: nothing lost
+    EXPECT_EQ(replaceWithCopy(at("a.dat"), at("a.dat")), Replaced::Done);  // onto itself: nothing lost
     EXPECT_EQ(get(at("a.dat")), "new contents");
 
-    EXPECT_FALSE(replaceWithCopy(at("missing.dat"), at("c.dat")));
+    EXPECT_EQ(replaceWithCopy(at("missing.dat"), at("c.dat")), Replaced::Unchanged);
     EXPECT_FALSE(fileExists(at("c.dat")));
 }
 
@@ -71,16 +72,16 @@ TEST_F(FilesOnDisk, ACopyOfRecordsLeavesATornLastRecordBehind) {
     put(at("whole.dat"), "abcdefgh");
     put(at("torn.dat"), "abcdefghij");
     put(at("copy.dat"), "an older and longer copy");
-    EXPECT_TRUE(replaceWithCopy(at("torn.dat"), at("copy.dat"), 4));
+    EXPECT_EQ(replaceWithCopy(at("torn.dat"), at("copy.dat"), 4), Replaced::Done);
     EXPECT_EQ(get(at("copy.dat")), "abcdefgh");
-    EXPECT_TRUE(replaceWithCopy(at("whole.dat"), at("copy2.dat"), 4));
+    EXPECT_EQ(replaceWithCopy(at("whole.dat"), at("copy2.dat"), 4), Replaced::Done);
     EXPECT_EQ(get(at("copy2.dat")), "abcdefgh");
     put(at("short.dat"), "ab");
-    EXPECT_TRUE(replaceWithCopy(at("short.dat"), at("copy.dat"), 4));
+    EXPECT_EQ(replaceWithCopy(at("short.dat"), at("copy.dat"), 4), Replaced::Done);
     EXPECT_EQ(get(at("copy.dat")), "");
-    EXPECT_TRUE(replaceWithCopy(at("torn.dat"), at("torn.dat"), 4));  // onto itself: nothing lost
+    EXPECT_EQ(replaceWithCopy(at("torn.dat"), at("torn.dat"), 4), Replaced::Done);  // onto itself: nothing lost
     EXPECT_EQ(get(at("torn.dat")), "abcdefghij");
-    EXPECT_FALSE(replaceWithCopy(at("missing.dat"), at("c.dat"), 4));
+    EXPECT_EQ(replaceWithCopy(at("missing.dat"), at("c.dat"), 4), Replaced::Unchanged);
     EXPECT_FALSE(fileExists(at("c.dat")));
 }
 
@@ -98,7 +99,7 @@ TEST_F(FilesOnDisk, RenameAndDelete) {
 
 TEST_F(FilesOnDisk, OpeningAMissingRecordFileCreatesItEmpty) {
     {
-        RecordFile f(at("r.dat"), 4);
+        RecordFile f(at("r.dat"), 4, RecordFile::Access::Write);
         ASSERT_TRUE(f.isOpen());
         EXPECT_EQ(f.wholeRecords(), 0);
         Record r;
@@ -112,7 +113,7 @@ TEST_F(FilesOnDisk, OpeningAMissingRecordFileCreatesItEmpty) {
 
 TEST_F(FilesOnDisk, RecordsReadBackAndAPartialLastRecordIsNotWhole) {
     put(at("r.dat"), std::string("ABCDEFGHij", 10));  // two whole records and two bytes
-    RecordFile f(at("r.dat"), 4);
+    RecordFile f(at("r.dat"), 4, RecordFile::Access::Write);
     EXPECT_EQ(f.wholeRecords(), 2);
 
     Record r;
@@ -136,7 +137,7 @@ TEST_F(FilesOnDisk, RecordsReadBackAndAPartialLastRecordIsNotWhole) {
 
 TEST_F(FilesOnDisk, WritingPastTheEndZeroFillsTheGap) {
     {
-        RecordFile f(at("r.dat"), 4);
+        RecordFile f(at("r.dat"), 4, RecordFile::Access::Write);
         Record third{'W', 'X', 'Y', 'Z'};
         ASSERT_TRUE(f.write(3, third.data()));
         EXPECT_EQ(f.wholeRecords(), 3);
@@ -156,7 +157,7 @@ TEST_F(FilesOnDisk, WritingPastTheEndZeroFillsTheGap) {
 TEST_F(FilesOnDisk, OverwritingARecordKeepsItsNeighbours) {
     put(at("r.dat"), "AAAABBBBCCCC");
     {
-        RecordFile f(at("r.dat"), 4);
+        RecordFile f(at("r.dat"), 4, RecordFile::Access::Write);
         Record r;
         ASSERT_TRUE(f.read(3, r.data()));  // a read, then a write on the same file
         Record b{'b', 'b', 'b', 'b'};
@@ -174,7 +175,7 @@ TEST_F(FilesOnDisk, OverwritingARecordKeepsItsNeighbours) {
 TEST_F(FilesOnDisk, ReadsAndWritesInTurnAtTheNextRecord) {
     put(at("r.dat"), "AAAABBBBCCCCDDDD");
     {
-        RecordFile f(at("r.dat"), 4);
+        RecordFile f(at("r.dat"), 4, RecordFile::Access::Write);
         Record r, x{'x', 'x', 'x', 'x'}, y{'y', 'y', 'y', 'y'}, z{'z', 'z', 'z', 'z'};
         ASSERT_TRUE(f.read(1, r.data()));
         ASSERT_TRUE(f.write(2, x.data()));  // right after the record just read
@@ -204,58 +205,108 @@ TEST_F(FilesOnDisk, LinesAreWrittenWithCrLfAndReadWithout) {
     EXPECT_FALSE(writeLines(dir_.path() / "no-such-folder" / "t.txt", {"x"}));
 }
 
-// A group of files replaced as one, and what a later run makes of a replace that was cut short.
+// A file replaced whole: the exact steps, and each of them failing as a failing disk fails it. Before the
+// rename nothing has changed; after it the file is the new one, and the answer says the disk failed.
+TEST_F(FilesOnDisk, AReplacementTakesItsStepsInOrderAndSaysWhatAFailedStepLeft) {
+    varnholt::testing::DiskSteps steps(dir_.path());
+    put(at("a"), "old");
+    ASSERT_EQ(replaceWithBytes(at("a"), "new"), Replaced::Done);
+    const std::vector<std::string> expected{"create a.tmp", "flush a.tmp", "rename a", "flush folder ."};
+    EXPECT_EQ(steps.taken(), expected);
+    steps.clear();
+    EXPECT_EQ(replaceWithBytes(at("a"), "new"), Replaced::Done);  // the file holds them already
+    EXPECT_TRUE(steps.taken().empty());
+
+    for (int failed = 0; failed < static_cast<int>(expected.size()); ++failed) {
+        put(at("a"), "old");
+        steps.failAt(failed);
+        const Replaced result = replaceWithBytes(at("a"), "new");
+        const bool renamed = failed > 2;
+        EXPECT_EQ(result, renamed ? Replaced::DoneWithError : Replaced::Unchanged) << expected[failed];
+        EXPECT_EQ(get(at("a")), renamed ? "new" : "old") << expected[failed];
+        EXPECT_FALSE(fileExists(at("a.tmp"))) << expected[failed];
+    }
+}
+
+// A group of files replaced as one, and what a later run makes of a replacement that was cut short.
 TEST_F(FilesOnDisk, FilesReplacedAsOneAreAllOldOrAllNewWhateverWasLeft) {
     const fs::path marker = at("saving.lst");
-    put(at("a"), "old a");
-    put(at("b"), "old b");
-    auto stageBoth = [&] {
-        ASSERT_TRUE(stageBytes(stagedName(at("a")), "new a"));
-        ASSERT_TRUE(stageBytes(stagedName(at("b")), "new b"));
+    const std::vector<fs::path> files{at("a"), at("b")};
+    auto reset = [&] {
+        put(at("a"), "old a");
+        put(at("b"), "old b");
     };
-    const std::vector<std::pair<fs::path, fs::path>> pairs{{stagedName(at("a")), at("a")},
-                                                           {stagedName(at("b")), at("b")}};
-    const std::vector<fs::path> leftovers{stagedName(at("a")), stagedName(at("b"))};
+    auto both = [&] { return get(at("a")) + "/" + get(at("b")); };
+    const std::vector<std::pair<fs::path, std::string>> newFiles{{at("a"), "new a"}, {at("b"), "new b"}};
 
     // Staged but never committed: the staged files go, the old ones stay.
-    stageBoth();
-    EXPECT_EQ(finishMarkedReplace(marker, leftovers), MarkedReplace::Clean);
-    EXPECT_EQ(get(at("a")) + "/" + get(at("b")), "old a/old b");
+    reset();
+    put(stagedName(at("a")), "new a");
+    EXPECT_EQ(finishMarkedReplace(marker, files), MarkedReplace::Clean);
+    EXPECT_EQ(both(), "old a/old b");
     EXPECT_FALSE(fileExists(stagedName(at("a"))));
 
     // A marker cut short while it was written counts as none.
-    stageBoth();
-    put(marker, "varnholt replace\n2\n" + stagedName(at("a")).string() + "\n");
-    EXPECT_EQ(finishMarkedReplace(marker, leftovers), MarkedReplace::Clean);
-    EXPECT_EQ(get(at("a")) + "/" + get(at("b")), "old a/old b");
+    put(stagedName(at("a")), "new a");
+    put(marker, "varnholt replace\n2\na.tmp\n");
+    EXPECT_EQ(finishMarkedReplace(marker, files), MarkedReplace::Clean);
+    EXPECT_EQ(both(), "old a/old b");
     EXPECT_FALSE(fileExists(marker));
 
-    // Committed, and stopped after the first rename: the next run finishes the second.
-    stageBoth();
-    ASSERT_TRUE(replaceWithBytes(marker, "varnholt replace\n2\n" + pairs[0].first.string() + "\n" +
-                                             pairs[0].second.string() + "\n" + pairs[1].first.string() + "\n" +
-                                             pairs[1].second.string() + "\nend\n"));
-    ASSERT_TRUE(renameFile(pairs[0].first, pairs[0].second));
-    EXPECT_EQ(finishMarkedReplace(marker, leftovers), MarkedReplace::Finished);
-    EXPECT_EQ(get(at("a")) + "/" + get(at("b")), "new a/new b");
-    EXPECT_FALSE(fileExists(marker));
+    // Stopped at each step of a replacement, then settled: the old files or the new ones, never a mixture,
+    // and nothing left beside them.
+    varnholt::testing::DiskSteps steps(dir_.path());
+    for (int stop = 0;; ++stop) {
+        reset();
+        steps.stopAt(stop);
+        try {
+            EXPECT_EQ(replaceAsOne(marker, newFiles), Replaced::Done);
+            EXPECT_EQ(both(), "new a/new b");
+            EXPECT_EQ(stop, 14);  // two files staged, the folder, the marker, two renames, the marker gone
+            steps.clear();
+            break;
+        } catch (const StoppedAtStep&) {
+        }
+        steps.clear();
+        EXPECT_NE(finishMarkedReplace(marker, files), MarkedReplace::Failed);
+        EXPECT_EQ(both(), stop < 8 ? "old a/old b" : "new a/new b") << "stopped before " << steps.taken().size();
+        for (const auto& left : {stagedName(at("a")), stagedName(at("b")), marker, stagedName(marker)})
+            EXPECT_FALSE(fs::exists(left)) << left << " after a stop before step " << stop;
+    }
 
-    // A committed replace whose new file is gone with its staged copy cannot be finished: it says so and
-    // leaves the marker for the caller to refuse the group.
-    put(marker, "varnholt replace\n1\n" + at("gone.tmp").string() + "\n" + at("gone").string() + "\nend\n");
-    EXPECT_EQ(finishMarkedReplace(marker, {}), MarkedReplace::Failed);
+    // A committed replacement whose new file is gone with its staged copy cannot be finished: the marker
+    // stays for a loader to refuse the group, and a writer that replaces the whole group throws it away.
+    put(marker, "varnholt replace\n1\ngone.tmp\ngone\nend\n");
+    EXPECT_EQ(finishMarkedReplace(marker, {at("gone")}), MarkedReplace::Failed);
     EXPECT_TRUE(fileExists(marker));
-    fs::remove(marker);
+    EXPECT_EQ(finishMarkedReplace(marker, {at("gone")}, true), MarkedReplace::Clean);
+    EXPECT_FALSE(fileExists(marker));
 
-    // The whole replace in one call, and one that cannot write its marker changes nothing.
-    stageBoth();
-    put(at("a"), "old a");
-    put(at("b"), "old b");
-    ASSERT_TRUE(replaceAsOne(marker, pairs));
-    EXPECT_EQ(get(at("a")) + "/" + get(at("b")), "new a/new b");
-    stageBoth();
+    // One that cannot write its marker changes nothing.
+    reset();
     fs::create_directories(stagedName(marker) / "in-the-way");
-    EXPECT_FALSE(replaceAsOne(marker, pairs));
-    EXPECT_EQ(get(at("a")) + "/" + get(at("b")), "new a/new b");
+    EXPECT_EQ(replaceAsOne(marker, newFiles), Replaced::Unchanged);
+    EXPECT_EQ(both(), "old a/old b");
     EXPECT_FALSE(fileExists(stagedName(at("a"))));
+}
+
+// The marker names its files from its own folder: a folder moved (or restored elsewhere) between a committed
+// replacement and its settling still finishes it, also for a file in a folder above the marker's.
+TEST_F(FilesOnDisk, AMarkerFoundInAMovedFolderFinishesItsReplacement) {
+    const fs::path game = at("game");
+    fs::create_directories(game / "saves/s1");
+    put(game / "1.qavle", "old save");
+    put(game / "saves/s1/roster", "old roster");
+    varnholt::testing::DiskSteps steps(dir_.path());
+    steps.stopAt(10);  // the marker is in place; no file has been renamed yet
+    EXPECT_THROW(replaceAsOne(game / "saves/s1/saving.lst", {{game / "1.qavle", "new save"},
+                                                             {game / "saves/s1/roster", "new roster"}}),
+                 StoppedAtStep);
+    ASSERT_EQ(steps.taken().back(), "rename game/1.qavle");
+    fs::rename(game, at("moved"));
+    const fs::path moved = at("moved");
+    EXPECT_EQ(finishMarkedReplace(moved / "saves/s1/saving.lst", {moved / "1.qavle", moved / "saves/s1/roster"}),
+              MarkedReplace::Finished);
+    EXPECT_EQ(get(moved / "1.qavle"), "new save");
+    EXPECT_EQ(get(moved / "saves/s1/roster"), "new roster");
 }

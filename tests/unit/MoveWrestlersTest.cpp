@@ -3,6 +3,7 @@
 // both files as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DiskSteps.h"
 #include "GameFixture.h"
 #include "forms/Dialogs.h"
 #include "forms/Files.h"
@@ -72,6 +74,21 @@ protected:
     forms::Control& scoutList() { return game_->form("ScoutScreen").c("lstData"); }
     forms::Control& rosterList() { return game_->form("RosterScreen").c("lstData"); }
     void pick(forms::Control& list, const std::string& name) { list.setText(name); }
+    // What a replacement leaves beside the files when it does not finish.
+    std::vector<std::string> leftovers() {
+        std::vector<std::string> out;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() == ".tmp" || name == "changing.lst") out.push_back(name);
+        }
+        return out;
+    }
+    // A new run of the program over the same folder.
+    void restart() {
+        game_.reset();
+        game_ = std::make_unique<Game>(folder_, dialogs_);
+        game_->start();
+    }
 };
 
 using HiringWrestlers = MoveWrestlersTest;
@@ -105,7 +122,7 @@ TEST_F(HiringWrestlers, MovedRecordKeepsItsIdAndTheRestAreRenumbered) {
     EXPECT_EQ(game_->RosterCount, 4);
     EXPECT_EQ(list.items(), left);
     EXPECT_EQ(list.listIndex(), -1);
-    EXPECT_FALSE(fs::exists(folder_ / "wrestler.tmp"));
+    EXPECT_TRUE(leftovers().empty());
     EXPECT_EQ(dialogs_.shown().size(), 0u);
 }
 
@@ -124,16 +141,18 @@ TEST_F(HiringWrestlers, RewriteRunsOverTheFileNotAStaleCount) {
     EXPECT_EQ(game_->RosterCount, 3);
 }
 
-TEST_F(HiringWrestlers, LeftoverScratchFileIsNotCarriedIntoTheRewrite) {
+TEST_F(HiringWrestlers, LeftoverStagedFilesAreNotCarriedIntoTheRewrite) {
     writeFile("wrestlers.dat", numbered("Free ", 5));
     writeFile("promotion.dat", numbered("Roster ", 2));
-    writeFile("wrestler.tmp", numbered("Ghost ", 40));
+    writeFile("wrestlers.dat.tmp", numbered("Ghost ", 40));
+    writeFile("promotion.dat.tmp", numbered("Ghost ", 3));
     auto& list = scoutList();
     pick(list, "Free 5");
 
     ASSERT_TRUE(HireWrestler(*game_, list));
     EXPECT_EQ(names("wrestlers.dat"), (std::vector<std::string>{"Free 1", "Free 2", "Free 3", "Free 4"}));
-    EXPECT_FALSE(fs::exists(folder_ / "wrestler.tmp"));
+    EXPECT_EQ(names("promotion.dat"), (std::vector<std::string>{"Roster 1", "Roster 2", "Free 5"}));
+    EXPECT_TRUE(leftovers().empty());
 }
 
 TEST_F(HiringWrestlers, TwoOfTheSameNameMoveTheFirstAndDropTheClickedEntry) {
@@ -233,7 +252,7 @@ TEST_F(RemovingWrestlers, TornLastRecordIsDroppedWithTheRewrite) {
 TEST_F(RewriteFailure, UnwritableScratchFileLeavesBothFilesWhole) {
     writeFile("wrestlers.dat", numbered("Free ", 5));
     writeFile("promotion.dat", numbered("Roster ", 2));
-    fs::create_directories(folder_ / "wrestler.tmp" / "in the way");
+    fs::create_directories(folder_ / "promotion.dat.tmp" / "in the way");
     auto& list = scoutList();
     pick(list, "Free 3");
     const std::string freeBefore = fileBytes(folder_ / "wrestlers.dat"), rosterBefore = fileBytes(folder_ / "promotion.dat");
@@ -260,9 +279,74 @@ TEST_F(RewriteFailure, UnwritableTargetLeavesTheSourceWholeAndNoScratchFile) {
 
     EXPECT_FALSE(FireWrestler(*game_, list));
     EXPECT_EQ(fileBytes(folder_ / "promotion.dat"), rosterBefore);
-    EXPECT_FALSE(fs::exists(folder_ / "wrestler.tmp"));
+    EXPECT_TRUE(leftovers().empty());
     EXPECT_EQ(list.listCount(), 2);
     EXPECT_EQ(dialogs_.shown().size(), 1u);
+}
+
+// A hire and a fire change both files as one, in these steps. Stopped before any of them (a kill, a power
+// cut) and started again, or with any of them failing as a failing disk fails it, the wrestler is in exactly
+// one of the two files, the player is told what happened, and nothing is left beside the files.
+TEST_F(RewriteFailure, AMoveStoppedOrFailedAtAnyStepKeepsTheWrestlerInOneFile) {
+    for (const bool hire : {true, false}) {
+        const char* from = hire ? "wrestlers.dat" : "promotion.dat";
+        const char* to = hire ? "promotion.dat" : "wrestlers.dat";
+        const std::string name = hire ? "Free 2" : "Roster 2";
+        const std::vector<std::string> expected{
+            "create " + std::string(from) + ".tmp", "flush " + std::string(from) + ".tmp",
+            "create " + std::string(to) + ".tmp", "flush " + std::string(to) + ".tmp", "flush folder .",
+            "create changing.lst.tmp", "flush changing.lst.tmp", "rename changing.lst", "flush folder .",
+            "rename " + std::string(from), "rename " + std::string(to), "flush folder .", "remove changing.lst",
+            "flush folder ."};
+        const int committed = 8;  // the marker is in place from this step on
+        auto move = [&] {
+            writeFile("wrestlers.dat", numbered("Free ", 5));
+            writeFile("promotion.dat", numbered("Roster ", 3));
+            restart();
+            auto& list = hire ? scoutList() : rosterList();
+            pick(list, name);
+            return hire ? HireWrestler(*game_, list) : FireWrestler(*game_, list);
+        };
+        auto countIn = [&](const char* file) {
+            const auto all = names(file);
+            return std::count(all.begin(), all.end(), name);
+        };
+        varnholt::testing::DiskSteps steps(folder_);
+        ASSERT_TRUE(move());
+        ASSERT_EQ(steps.taken(), expected);
+
+        for (int k = 0; k < static_cast<int>(expected.size()); ++k) {
+            for (const auto answer : {forms::StepAnswer::Stop, forms::StepAnswer::Fail}) {
+                const std::string where = (hire ? "hire, " : "fire, ") + std::string(answer == forms::StepAnswer::Stop ? "stopped" : "failed") + " at " + expected[static_cast<std::size_t>(k)];
+                const std::size_t boxes = dialogs_.shown().size();
+                steps.clear({k, answer});
+                if (answer == forms::StepAnswer::Stop) {
+                    EXPECT_THROW(move(), forms::StoppedAtStep) << where;
+                } else {
+                    const bool moved = move();
+                    EXPECT_EQ(moved, k >= committed) << where;
+                    // The player hears what happened: nothing changed, or the move stands though the disk failed.
+                    if (!moved) {
+                        ASSERT_EQ(dialogs_.shown().size(), boxes + 1) << where;
+                        EXPECT_EQ(dialogs_.shown().back().title, "File error!") << where;
+                    } else if (dialogs_.shown().size() > boxes) {
+                        EXPECT_EQ(dialogs_.shown().back().title, "Disk error!") << where;
+                        EXPECT_EQ(dialogs_.shown().back().text.rfind(hire ? "The wrestler has joined your roster, but"
+                                                                           : "The wrestler has left your roster, but", 0), 0u)
+                            << where;
+                    }
+                    EXPECT_EQ(countIn(from) + countIn(to), 1) << where;
+                }
+                steps.clear();
+                restart();
+                const bool arrived = k >= committed;
+                EXPECT_EQ(countIn(from), arrived ? 0 : 1) << where;
+                EXPECT_EQ(countIn(to), arrived ? 1 : 0) << where;
+                EXPECT_EQ(records("wrestlers.dat").size() + records("promotion.dat").size(), 8u) << where;
+                EXPECT_TRUE(leftovers().empty()) << where;
+            }
+        }
+    }
 }
 
 TEST_F(EditorCardPosition, FillsClearsOrKeepsTheCardAndWritesThePosition) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DiskSteps.h"
 #include "GameFixture.h"
 #include "forms/Files.h"
 #include "savedgames/SavedGame.h"
@@ -48,7 +49,7 @@ protected:
         std::vector<std::string> values;
         ASSERT_EQ(ReadSavedGameFile(file, values), SavedGameRead::Complete);
         values[static_cast<std::size_t>(line - 1)] = text;
-        ASSERT_TRUE(WriteSavedGameFile(file, values));
+        ASSERT_NE(forms::replaceWithBytes(file, SavedGameFileBytes(values)), forms::Replaced::Unchanged);
     }
     std::string text(const char* screen, const char* control) { return ctl(screen, control).text(); }
 
@@ -295,7 +296,7 @@ TEST_F(SavedGameSlots, DamagedSlotsAreRefusedAndChangeNothing) {
     std::vector<std::string> lines;
     ASSERT_EQ(ReadSavedGameFile("1.qavle", lines), SavedGameRead::Complete);
     lines[154] = "abc";  // the last line: every other value would be good
-    ASSERT_TRUE(WriteSavedGameFile("1.qavle", lines));
+    ASSERT_NE(forms::replaceWithBytes("1.qavle", SavedGameFileBytes(lines)), forms::Replaced::Unchanged);
     std::ofstream(folder_ / "saves/s2/wrestlers.dat", std::ios::binary | std::ios::app) << std::string(77, 'z');
 
     const auto before = CollectSavedGame(game());
@@ -410,16 +411,23 @@ TEST_F(SavedGameSlots, ALoadThatCannotCopyTheWrestlersChangesNothing) {
     EXPECT_TRUE(fileBytes(folder_ / "wrestlers.dat") == slotAgents);
 }
 
-// The program stopped (killed, crashed, the power cut) before each step by which a save changes the disk,
-// one stop per run: a fresh program then loads the slot, and finds the previous save whole or the new one
-// whole, never a mixture and never a refusal.
-struct Stopped {};
-int stepsLeft = -1;
-void stopAtStep(forms::FileStep, const fs::path&) {
-    if (stepsLeft >= 0 && stepsLeft-- == 0) throw Stopped{};
-}
-
-TEST_F(SavedGameSlots, ASaveStoppedAtAnyStepLeavesOneWholeSave) {
+// A save to a slot takes these steps: its three files staged, the commit marker put in place, the renames,
+// the marker removed, every name flushed to the disk. Stopped before each of them (killed, crashed, the power
+// cut) and started again, or with each of them failing as a failing disk fails it, the slot holds the
+// previous save whole or the new one whole, never a mixture, and a message never says the opposite of what
+// happened.
+TEST_F(SavedGameSlots, ASaveStoppedOrFailedAtAnyStepLeavesOneWholeSave) {
+    const std::vector<std::string> expected{
+        "create 1.qavle.tmp", "flush 1.qavle.tmp",
+        "create saves/s1/wrestlers.dat.tmp", "flush saves/s1/wrestlers.dat.tmp",
+        "create saves/s1/promotion.dat.tmp", "flush saves/s1/promotion.dat.tmp",
+        "flush folder .", "flush folder saves/s1",
+        "create saves/s1/saving.lst.tmp", "flush saves/s1/saving.lst.tmp", "rename saves/s1/saving.lst",
+        "flush folder saves/s1",
+        "rename 1.qavle", "rename saves/s1/wrestlers.dat", "rename saves/s1/promotion.dat",
+        "flush folder .", "flush folder saves/s1",
+        "remove saves/s1/saving.lst", "flush folder saves/s1"};
+    const int committed = 11;  // the marker is in place from this step on
     const std::vector<fs::path> slot{"1.qavle", folder_ / "saves/s1/wrestlers.dat", folder_ / "saves/s1/promotion.dat"};
     auto filesOf = [](const std::vector<fs::path>& files) {
         std::vector<std::string> bytes;
@@ -438,7 +446,6 @@ TEST_F(SavedGameSlots, ASaveStoppedAtAnyStepLeavesOneWholeSave) {
     saveTo(4);
     const auto next = filesOf({"4.qavle", folder_ / "saves/s4/wrestlers.dat", folder_ / "saves/s4/promotion.dat"});
     ASSERT_NE(previous, next);
-
     auto freshProgram = [&] {
         game_.reset();
         game_ = std::make_unique<Game>(folder_, dialogs_);
@@ -446,41 +453,124 @@ TEST_F(SavedGameSlots, ASaveStoppedAtAnyStepLeavesOneWholeSave) {
         click("SplashScreen", "Image1");
         click("DisclaimerScreen", "Command1");
     };
-    forms::watchFileSteps(stopAtStep);
-    int stops = 0, cameBackNew = 0;
-    for (int step = 0;; ++step) {
-        // The slot holds the previous save; the game has moved on.
-        for (std::size_t i = 0; i < slot.size(); ++i) ASSERT_TRUE(forms::replaceWithBytes(slot[i], previous[i]));
-        freshProgram();
-        loadFrom(1);
-        playOn();
-        stepsLeft = step;
-        bool stopped = false;
-        try {
-            saveTo(1);
-        } catch (const Stopped&) {
-            stopped = true;
-        }
-        stepsLeft = -1;
-        if (!stopped) break;
-        ++stops;
 
-        freshProgram();
-        loadFrom(1);
-        EXPECT_TRUE(dialogs_.shown().empty()) << "stopped before step " << step << ": " << dialogs_.shown()[0].text;
-        ASSERT_TRUE(game().isShown("FederationHub")) << "stopped before step " << step;
-        const auto now = filesOf(slot);
-        EXPECT_TRUE(now == previous || now == next) << "a mixture after a stop before step " << step;
-        EXPECT_EQ(text("FederationHub", "Text4"), now == next ? "Thursday" : "Wednesday");
-        EXPECT_EQ(fs::file_size(folder_ / "promotion.dat"), fs::file_size(slot[2]));
-        cameBackNew += now == next;
-        for (const char* left : {"1.qavle.tmp", "saves/s1/wrestlers.dat.tmp", "saves/s1/saving.lst"})
-            EXPECT_FALSE(fs::exists(folder_ / left)) << left << " left after a stop before step " << step;
+    testing::DiskSteps steps(folder_);
+    for (int k = -1; k < static_cast<int>(expected.size()); ++k) {
+        for (const auto answer : {forms::StepAnswer::Stop, forms::StepAnswer::Fail}) {
+            const std::string where = std::string(answer == forms::StepAnswer::Stop ? "stopped" : "failed") +
+                                      " at " + (k < 0 ? "no step" : expected[static_cast<std::size_t>(k)]);
+            // The slot holds the previous save; the game has moved on.
+            for (std::size_t i = 0; i < slot.size(); ++i)
+                ASSERT_NE(forms::replaceWithBytes(slot[i], previous[i]), forms::Replaced::Unchanged);
+            freshProgram();
+            loadFrom(1);
+            playOn();
+            const std::size_t boxes = dialogs_.shown().size();
+            steps.clear({k, answer});
+            if (answer == forms::StepAnswer::Stop && k >= 0) {
+                EXPECT_THROW(saveTo(1), forms::StoppedAtStep) << where;
+            } else {
+                saveTo(1);
+                if (k < 0) {
+                    EXPECT_EQ(steps.taken(), expected);
+                }
+                const bool saved = k < 0 || k >= committed;
+                EXPECT_EQ(filesOf(slot), saved ? next : previous) << where;
+                EXPECT_EQ(game().isLoaded("SaveSlotScreen"), !saved) << where;
+                if (!saved) {
+                    ASSERT_EQ(dialogs_.shown().size(), boxes + 1) << where;
+                    EXPECT_EQ(dialogs_.shown().back().title, "Save failed!") << where;
+                } else if (dialogs_.shown().size() > boxes) {
+                    EXPECT_EQ(dialogs_.shown().back().title, "Disk error!") << where;
+                    EXPECT_EQ(dialogs_.shown().back().text.rfind("The game was saved to game slot 1, but", 0), 0u);
+                }
+            }
+            steps.clear();
+
+            freshProgram();
+            const std::size_t before = dialogs_.shown().size();
+            loadFrom(1);
+            EXPECT_EQ(dialogs_.shown().size(), before) << where;
+            ASSERT_TRUE(game().isShown("FederationHub")) << where;
+            const bool arrived = k < 0 || k >= committed;
+            EXPECT_EQ(filesOf(slot), arrived ? next : previous) << where;
+            EXPECT_EQ(text("FederationHub", "Text4"), arrived ? "Thursday" : "Wednesday") << where;
+            EXPECT_EQ(fs::file_size(folder_ / "promotion.dat"), fs::file_size(slot[2]));
+            for (const char* left : {"1.qavle.tmp", "saves/s1/wrestlers.dat.tmp", "saves/s1/saving.lst"})
+                EXPECT_FALSE(fs::exists(folder_ / left)) << left << " left, " << where;
+        }
     }
-    forms::watchFileSteps(nullptr);
-    EXPECT_GE(stops, 10);  // staging, flushing, the marker, three renames, the folders, the marker's removal
-    EXPECT_GT(cameBackNew, 0);
-    EXPECT_LT(cameBackNew, stops);
+}
+
+// A load copies the slot's wrestlers over the working files as one. With each step of that failing as a
+// failing disk fails it, the game is loaded with the slot's wrestlers, or nothing is loaded and the player's
+// files are as they were; the message says which.
+TEST_F(SavedGameSlots, ALoadWhoseCopyFailsAtAnyStepLoadsWholeOrNotAtAll) {
+    const std::vector<std::string> expected{
+        "create wrestlers.dat.tmp", "flush wrestlers.dat.tmp", "create promotion.dat.tmp", "flush promotion.dat.tmp",
+        "flush folder .", "create changing.lst.tmp", "flush changing.lst.tmp", "rename changing.lst",
+        "flush folder .", "rename wrestlers.dat", "rename promotion.dat", "flush folder .", "remove changing.lst",
+        "flush folder ."};
+    const int committed = 8;
+    startPreset();
+    saveTo(1);
+    const std::string slotRoster = fileBytes(folder_ / "saves/s1/promotion.dat");
+    const std::string slotAgents = fileBytes(folder_ / "saves/s1/wrestlers.dat");
+    testing::DiskSteps steps(folder_);
+    for (int k = -1; k < static_cast<int>(expected.size()); ++k) {
+        const std::string where = k < 0 ? "no failure" : "failed at " + expected[static_cast<std::size_t>(k)];
+        // The player has quit a game whose roster has since changed on disk.
+        if (game().isLoaded("FederationHub")) quit();
+        fs::resize_file(folder_ / "promotion.dat", 158 * 3);
+        const std::string roster = fileBytes(folder_ / "promotion.dat");
+        const std::size_t boxes = dialogs_.shown().size();
+        click("MainMenu", "Command7");
+        steps.clear({k, forms::StepAnswer::Fail});
+        click("LoadSlotScreen", "Command1");
+        if (k < 0) {
+            EXPECT_EQ(steps.taken(), expected);
+        }
+        const bool loaded = k < 0 || k >= committed;
+        EXPECT_EQ(game().isShown("FederationHub"), loaded) << where;
+        EXPECT_TRUE(fileBytes(folder_ / "promotion.dat") == (loaded ? slotRoster : roster)) << where;
+        EXPECT_TRUE(fileBytes(folder_ / "wrestlers.dat") == slotAgents || !loaded) << where;
+        if (!loaded) {
+            ASSERT_EQ(dialogs_.shown().size(), boxes + 1) << where;
+            EXPECT_EQ(dialogs_.shown().back().title, "Load failed!") << where;
+            EXPECT_TRUE(game().isShown("MainMenu")) << where;
+            game().unload("LoadSlotScreen");
+        } else if (dialogs_.shown().size() > boxes) {
+            EXPECT_EQ(dialogs_.shown().back().title, "Disk error!") << where;
+            EXPECT_EQ(dialogs_.shown().back().text.rfind("Game slot 1 was loaded, but", 0), 0u) << where;
+        }
+        EXPECT_FALSE(fs::exists(folder_ / "wrestlers.dat.tmp")) << where;
+    }
+}
+
+// A marker left behind whose files have gone (removed by hand after a crash): a load refuses the slot as
+// damaged, and a save to it throws the marker away and saves, after which the slot loads.
+TEST_F(SavedGameSlots, AMarkerThatCannotBeFinishedNeverBlocksItsSlot) {
+    startPreset();
+    saveTo(2);
+    const fs::path slot = folder_ / "saves/s2";
+    std::ofstream(slot / "saving.lst", std::ios::binary)
+        << "varnholt replace\n1\npromotion.dat.tmp\nlost.dat\nend\n";
+    quit();
+    loadFrom(2);
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown()[0].text, "The saved game in game slot 2 is damaged. Nothing was loaded.");
+    game().unload("LoadSlotScreen");
+
+    click("MainMenu", "Command1");
+    click("NewGameScreen", "Command3");
+    const std::string name = text("FederationHub", "Text2");
+    saveTo(2);
+    EXPECT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_FALSE(fs::exists(slot / "saving.lst"));
+    quit();
+    loadFrom(2);
+    EXPECT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(text("FederationHub", "Text2"), name);
 }
 
 TEST_F(SavedGameSlots, NamedSavesAndTheSavedGameList) {

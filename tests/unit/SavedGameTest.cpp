@@ -112,7 +112,7 @@ TEST_F(SavedGameFile, WritesCrLfLinesAndReadsThemBack) {
     values[8] = "first\r\nsecond";
     values[2] = "Caf\xC3\xA9";  // one character of the game's single-byte set
     const fs::path p = dir_ / "1.qavle";
-    ASSERT_TRUE(WriteSavedGameFile(p, values));
+    writeBytes(p, SavedGameFileBytes(values));
 
     const std::string bytes = fileBytes(p);
     const std::string head = " Ewan, \"Big\" Gallacher \r\n\r\nCaf\xE9\r\n";
@@ -125,9 +125,17 @@ TEST_F(SavedGameFile, WritesCrLfLinesAndReadsThemBack) {
     ASSERT_EQ(ReadSavedGameFile(p, back), SavedGameRead::Complete);
     EXPECT_EQ(back, values);
 
-    // A value list of the wrong length is not a saved game.
-    EXPECT_FALSE(WriteSavedGameFile(dir_ / "2.qavle", std::vector<std::string>(100)));
-    EXPECT_FALSE(fs::exists(dir_ / "2.qavle"));
+    // What a writer writes is checked as the loader reads it back: a value list of the wrong length is not a
+    // saved game, nor one whose figures would not load; one that loads is written as it was checked.
+    EXPECT_FALSE(CheckedSavedGameBytes(std::vector<std::string>(100)));
+    EXPECT_FALSE(CheckedSavedGameBytes(values));
+    auto usable = values;
+    for (std::size_t k = 0; k < SavedGameFields.size(); ++k)
+        if (SavedGameFields[k].reading != SavedReading::Text) usable[k] = "0";
+    for (int line = PopularityLine; line <= SavedGameLineCount; ++line) usable[static_cast<std::size_t>(line - 1)] = " 7";
+    EXPECT_EQ(CheckedSavedGameBytes(usable), SavedGameFileBytes(usable));
+    usable[static_cast<std::size_t>(MoneyLine - 1)] = "7\r\n7";  // a break that splits the figure once stored
+    EXPECT_FALSE(CheckedSavedGameBytes(usable));
 }
 
 TEST_F(SavedGameFile, ShortLongMissingAndForeignFiles) {
@@ -154,28 +162,6 @@ TEST_F(SavedGameFile, ShortLongMissingAndForeignFiles) {
     writeBytes(dir_ / "unended.qavle", unended);
     ASSERT_EQ(ReadSavedGameFile(dir_ / "unended.qavle", values), SavedGameRead::Complete);
     EXPECT_EQ(values[154], "E155");
-}
-
-TEST_F(SavedGameFile, AFailedWriteKeepsThePreviousFile) {
-    const fs::path p = dir_ / "1.qavle";
-    ASSERT_TRUE(WriteSavedGameFile(p, numberedValues()));
-    const std::string before = fileBytes(p);
-    // The temporary file cannot be made: the write fails and says so, and the old save stays whole.
-    fs::create_directories(dir_ / "1.qavle.tmp");
-    auto other = numberedValues();
-    other[0] = "another game";
-    EXPECT_FALSE(WriteSavedGameFile(p, other));
-    EXPECT_EQ(fileBytes(p), before);
-    EXPECT_FALSE(WriteSavedGameFile(dir_ / "no-such-folder" / "2.qavle", other));
-
-    // The same holds for a record-file copy.
-    writeBytes(dir_ / "old.dat", "old");
-    writeBytes(dir_ / "new.dat", "new");
-    EXPECT_FALSE(forms::replaceWithCopy(dir_ / "missing.dat", dir_ / "old.dat"));
-    EXPECT_EQ(fileBytes(dir_ / "old.dat"), "old");
-    ASSERT_TRUE(forms::replaceWithCopy(dir_ / "new.dat", dir_ / "old.dat"));
-    EXPECT_EQ(fileBytes(dir_ / "old.dat"), "new");
-    EXPECT_FALSE(fs::exists(dir_ / "old.dat.tmp"));
 }
 
 }  // namespace
