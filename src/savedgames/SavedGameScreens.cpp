@@ -178,7 +178,8 @@ bool LoadFromSlot(Game& game, int slot) {
     game.show<screens::FederationHub>();
     game.unload<LoadSlotScreen>();
     game.unload<screens::MainMenu>();
-    if (copied == forms::Replaced::DoneWithError) TellDiskErrorAfter(game, "Game slot " + std::to_string(slot) + " was loaded");
+    if (copied == forms::Replaced::DoneWithError)
+        TellDiskErrorAfter(game, "Game slot " + std::to_string(slot) + " was loaded");
     return true;
 }
 

@@ -175,7 +175,8 @@ void MainMenu::Form2_Command1_Click() {
         game_.msgBox("The wrestler database could not be copied for a new game. Nothing was started.", "File error!");
         return;
     }
-    if (copied == forms::Replaced::DoneWithError) TellDiskErrorAfter(game_, "The wrestler database was copied for the new game");
+    if (copied == forms::Replaced::DoneWithError)
+        TellDiskErrorAfter(game_, "The wrestler database was copied for the new game");
     SeedRivalPopularity(game_);
     game_.show<screens::NewGameScreen>();
     game_.unload<MainMenu>();
@@ -206,7 +207,8 @@ void MainMenu::Form2_Command6_Click() {
         game_.msgBox("The wrestler database could not be copied for the editor.", "File error!");
         return;
     }
-    if (copied == forms::Replaced::DoneWithError) TellDiskErrorAfter(game_, "The wrestler database was copied for the editor");
+    if (copied == forms::Replaced::DoneWithError)
+        TellDiskErrorAfter(game_, "The wrestler database was copied for the editor");
     game_.show<screens::WrestlerEditor>();
     game_.hide<MainMenu>();
 }

@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using RecordBytes = std::array<unsigned char, RecordLength>;
 
 constexpr const char* FileErrorTitle = "File error!";
 constexpr const char* FileErrorText =

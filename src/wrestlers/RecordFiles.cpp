@@ -121,7 +121,8 @@ forms::Replaced CopyIntoWorkingFiles(Game& game, const std::filesystem::path& wr
                                      const std::filesystem::path& roster) {
     SettleWorkingFiles(game, true);
     NewFiles files;
-    for (const auto& [from, to] : {std::pair{wrestlers, "\\wrestlers.dat"}, std::pair{roster, "\\promotion.dat"}}) {
+    for (const auto& [from, to] :
+         {std::pair{wrestlers, "\\wrestlers.dat"}, std::pair{roster, "\\promotion.dat"}}) {
         auto bytes = forms::readBytes(from, RecordLength);
         if (!bytes) return forms::Replaced::Unchanged;
         files.emplace_back(game.path(to), std::move(*bytes));
@@ -130,8 +131,8 @@ forms::Replaced CopyIntoWorkingFiles(Game& game, const std::filesystem::path& wr
 }
 
 bool SettleWorkingFiles(Game& game, bool drop) {
-    return forms::finishMarkedReplace(workingFilesMarker(game), {game.path("\\wrestlers.dat"), game.path("\\promotion.dat")},
-                                      drop) != forms::MarkedReplace::Failed;
+    const std::vector<std::filesystem::path> files{game.path("\\wrestlers.dat"), game.path("\\promotion.dat")};
+    return forms::finishMarkedReplace(workingFilesMarker(game), files, drop) != forms::MarkedReplace::Failed;
 }
 
 void TellDiskErrorAfter(Game& game, const std::string& done) {

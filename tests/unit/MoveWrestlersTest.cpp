@@ -317,7 +317,9 @@ TEST_F(RewriteFailure, AMoveStoppedOrFailedAtAnyStepKeepsTheWrestlerInOneFile) {
 
         for (int k = 0; k < static_cast<int>(expected.size()); ++k) {
             for (const auto answer : {forms::StepAnswer::Stop, forms::StepAnswer::Fail}) {
-                const std::string where = (hire ? "hire, " : "fire, ") + std::string(answer == forms::StepAnswer::Stop ? "stopped" : "failed") + " at " + expected[static_cast<std::size_t>(k)];
+                const std::string where = (hire ? "hire, " : "fire, ") +
+                                          std::string(answer == forms::StepAnswer::Stop ? "stopped" : "failed") +
+                                          " at " + expected[static_cast<std::size_t>(k)];
                 const std::size_t boxes = dialogs_.shown().size();
                 steps.clear({k, answer});
                 if (answer == forms::StepAnswer::Stop) {
@@ -331,9 +333,9 @@ TEST_F(RewriteFailure, AMoveStoppedOrFailedAtAnyStepKeepsTheWrestlerInOneFile) {
                         EXPECT_EQ(dialogs_.shown().back().title, "File error!") << where;
                     } else if (dialogs_.shown().size() > boxes) {
                         EXPECT_EQ(dialogs_.shown().back().title, "Disk error!") << where;
-                        EXPECT_EQ(dialogs_.shown().back().text.rfind(hire ? "The wrestler has joined your roster, but"
-                                                                           : "The wrestler has left your roster, but", 0), 0u)
-                            << where;
+                        const char* told = hire ? "The wrestler has joined your roster, but"
+                                                : "The wrestler has left your roster, but";
+                        EXPECT_EQ(dialogs_.shown().back().text.rfind(told, 0), 0u) << where;
                     }
                     EXPECT_EQ(countIn(from) + countIn(to), 1) << where;
                 }

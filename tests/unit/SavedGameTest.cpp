@@ -132,7 +132,8 @@ TEST_F(SavedGameFile, WritesCrLfLinesAndReadsThemBack) {
     auto usable = values;
     for (std::size_t k = 0; k < SavedGameFields.size(); ++k)
         if (SavedGameFields[k].reading != SavedReading::Text) usable[k] = "0";
-    for (int line = PopularityLine; line <= SavedGameLineCount; ++line) usable[static_cast<std::size_t>(line - 1)] = " 7";
+    for (int line = PopularityLine; line <= SavedGameLineCount; ++line)
+        usable[static_cast<std::size_t>(line - 1)] = " 7";
     EXPECT_EQ(CheckedSavedGameBytes(usable), SavedGameFileBytes(usable));
     usable[static_cast<std::size_t>(MoneyLine - 1)] = "7\r\n7";  // a break that splits the figure once stored
     EXPECT_FALSE(CheckedSavedGameBytes(usable));
