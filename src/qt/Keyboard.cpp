@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -95,10 +96,37 @@ bool Keyboard::held(const QKeyEvent* e) const {
     return e->timestamp() != 0 && it != released_.end() && it->second == e->timestamp();
 }
 
+// The window system hands each press to the window under the pointer at that moment. When the first click of
+// a double click has brought up another window there (the hub after End night, the venue after NEXT DAY), the
+// second press would act on a button the player never aimed at: it is dropped with the rest of its click. On
+// a window that stays, the second press is a click as any other.
+bool Keyboard::strayClick(QObject* window, const QEvent* e) {
+    const auto* mouse = static_cast<const QMouseEvent*>(e);
+    if (e->type() != QEvent::MouseButtonPress) {
+        const bool stray = strayClick_;
+        if (e->type() == QEvent::MouseButtonRelease) strayClick_ = false;
+        return stray;
+    }
+    const quint64 time = mouse->timestamp();
+    const bool second = firstPress_ && time != 0 &&
+                        time - firstPress_->time <= static_cast<quint64>(QApplication::doubleClickInterval());
+    strayClick_ = second && firstPress_->window != window;
+    // A press that is the second of a pair starts no pair of its own.
+    if (second) firstPress_.reset();
+    else firstPress_ = Press{time, window};
+    return strayClick_;
+}
+
 // Runs for every event of the program, before the widget it is for (and again for each parent a key goes on
 // to): it must stay cheap and give the same answer each time.
 bool Keyboard::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            // Judged once, where the window system delivers it: at the window.
+            return watched->isWindowType() && strayClick(watched, e);
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(e);
             if (!key->isAutoRepeat()) released_[key->key()] = key->timestamp();

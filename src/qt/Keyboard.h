@@ -11,9 +11,14 @@
 // pick cannot be taken back loses its cursor after each pick. A key held down acts once. A screen that has
 // nothing safe to open on keeps the keyboard on its window, where Return does nothing until the player Tabs to a
 // choice. When a window goes, the topmost game window left takes the keyboard (the windows' order says which).
+//
+// The mouse has one rule here too, the key filter's twin: a double click acts once, where it was aimed. Its
+// second press never acts on a window other than the one its first press went to, as a screen that the first
+// click brought up lies under the pointer by then.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -104,6 +109,9 @@ private:
     void leftBy(const Step& step);
     // A key's press that is only its repeat while it is held down.
     bool held(const QKeyEvent* e) const;
+    // Whether a mouse event that reaches a window of the program is the second click of a double click that
+    // began on another window, or the rest of that click.
+    bool strayClick(QObject* window, const QEvent* e);
 
     forms::Program& program_;
     WindowOrder& order_;
@@ -112,6 +120,13 @@ private:
     std::unordered_map<const QObject*, forms::Form*> boxes_;  // the one-line boxes whose Return presses a button
     QMetaObject::Connection focusWatch_;
     std::unordered_map<int, quint64> released_;  // each key's last release, by the window system's clock
+    // The first press of a possible double click: when, by the window system's clock, and the window it went to.
+    struct Press {
+        quint64 time = 0;
+        QPointer<QObject> window;
+    };
+    std::optional<Press> firstPress_;
+    bool strayClick_ = false;  // a second press was dropped: its release goes too
     // By screen, the control whose press took the screen away, until the screen is shown again: kept by
     // name, as the screen may be unloaded meanwhile (the menu while the credits are up).
     std::unordered_map<std::string, std::string> awayBy_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include "forms/Dialogs.h"
 #include "game/Game.h"
 #include "game/ScreenNames.h"
+#include "qt/QtDialogs.h"
 #include "qt/QtView.h"
 #include "scenario/ProgramFolder.h"
 #include "PresetGame.h"
@@ -51,6 +54,23 @@ bool eventually(const std::function<bool()>& holds) {
 
 // Runs xdotool against the server: keys go to the window that has the keyboard, clicks to the point given.
 void xdotool(const QStringList& args) { ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0) << args.join(' ').toStdString(); }
+
+// The same, with the program handling each event meanwhile as the server delivers it, as it does beside a
+// player's mouse: what the first click of a double click shows is up under the pointer before the second.
+void xdotoolLive(const QStringList& args) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), args);
+    ASSERT_TRUE(tool.waitForStarted());
+    while (tool.state() != QProcess::NotRunning) run(10);
+    ASSERT_EQ(tool.exitCode(), 0) << args.join(' ').toStdString();
+    run(300);
+}
+
+// Two clicks at a point, as quickly as a player's double click.
+void doubleClick(QPoint at) {
+    xdotoolLive({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "--delay",
+                 QString::number(QApplication::doubleClickInterval() * 3 / 4), "1"});
+}
 
 // The place of a window in the server's stacking order, counted from the bottom: the place of the top-level
 // window that holds it (a window manager puts each window in a frame of its own).
@@ -85,7 +105,7 @@ protected:
             QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "needs an X server and xdotool: run by tests/qt/under-x";
         program_.emplace("varnholt-qt-realserver");
-        game_ = std::make_unique<varnholt::Game>(program_->path(), dialogs_);
+        game_ = std::make_unique<varnholt::Game>(program_->path(), realBoxes_ ? static_cast<forms::Dialogs&>(boxes_) : dialogs_);
         view_ = std::make_unique<varnholt::QtView>(*game_);
         startPresetGame(*game_, *view_);
         // The hub is up and has the keyboard, as the player sees it.
@@ -126,7 +146,23 @@ protected:
         run(300);
     }
 
+    // The keyboard is in a game window: a key sent through the server moves it on there.
+    bool keysReachAGameWindow() {
+        QWidget* before = QApplication::focusWidget();
+        xdotool({"key", "Tab"});
+        return eventually([&] {
+            QWidget* now = QApplication::focusWidget();
+            return now && now != before && gameWindow(now->window());
+        });
+    }
+    bool gameWindow(const QWidget* w) {
+        const auto forms = game_->loadedForms();
+        return std::any_of(forms.begin(), forms.end(), [&](forms::Form* f) { return view_->window(*f) == w; });
+    }
+
     std::optional<varnholt::scenario::ProgramFolder> program_;
+    bool realBoxes_ = false;  // message boxes the player answers in their own windows
+    varnholt::QtDialogs boxes_;
     forms::QueuedDialogs dialogs_;
     std::unique_ptr<varnholt::Game> game_;
     std::unique_ptr<varnholt::QtView> view_;
@@ -217,6 +253,58 @@ TEST_F(RealServer, ADialogStaysInFrontOfItsOwnScreen) {
     click(venue, "Command16");
     clickOn(venue);
     EXPECT_TRUE(inFront(screens::NotesPad::Role, venue));
+}
+
+
+// A double click acts once, where it was aimed: its second click never lands on a window that its first click
+// brought up. NEXT DAY's on a show day books no venue, and End night's presses no QUIT on the hub it shows; on a
+// screen that stays, the two clicks are two, and a click a moment after a double click acts as any click.
+TEST_F(RealServer, ADoubleClickActsOnlyOnTheWindowItWasAimedAt) {
+    const char* hub = screens::FederationHub::Role;
+    const char* venue = screens::VenueScreen::Role;
+    const char* night = screens::SinglesMatchScreen::Role;
+    auto day = [&] { return game_->form(hub).c("Text4").text(); };
+    view_->perform([&] { game_->form(hub).c("List1").setText("Normal mode"); });
+    // A point of NEXT DAY under which the venue, once open, has a venue's button.
+    const QWidget* button = widget(hub, "Command1");
+    const QPoint nextDay = button->mapToGlobal(QPoint(button->width() * 3 / 10, button->height() / 2));
+    doubleClick(nextDay);
+    ASSERT_TRUE(game_->isShown(venue));
+    ASSERT_TRUE(qobject_cast<QPushButton*>(window(venue)->childAt(window(venue)->mapFromGlobal(nextDay))))
+        << "no venue lies under NEXT DAY";
+    EXPECT_FALSE(game_->isLoaded(screens::PolaroidScreen::Role));
+    EXPECT_TRUE(game_->isShown(venue));
+
+    view_->perform([&] {
+        game_->form(venue).c("Command1", 7).playerClick();
+        game_->form(screens::PolaroidScreen::Role).c("Command3").playerClick();
+        forms::Form& m = game_->form(night);
+        for (int match = 0; match < 5; ++match) {
+            m.c("List1").setText("Singles");
+            m.c("List2").setText("Normal");
+            m.c("List3").setText("None");
+            m.c("lstData").playerSelect(2 * match);
+            m.c("lstData").playerSelect(2 * match + 1);
+            m.c("Command1").playerClick();
+            m.c("Command3").playerClick();
+            m.c("Command5").playerClick();
+        }
+    });
+    ASSERT_EQ(game_->form(night).c("Command3").caption(), "End night");
+    run(300);
+    // The upper part of End night, over which the hub has its QUIT.
+    const QWidget* end = widget(night, "Command3");
+    const QPoint endNight = end->mapToGlobal(QPoint(end->width() / 2, end->height() / 4));
+    doubleClick(endNight);
+    ASSERT_TRUE(game_->isShown(hub));
+    ASSERT_EQ(window(hub)->childAt(window(hub)->mapFromGlobal(endNight)), widget(hub, "Command12"))
+        << "QUIT does not lie under End night";
+    EXPECT_FALSE(game_->isShown(screens::MainMenu::Role));
+    EXPECT_EQ(day(), "Thursday");
+
+    run(QApplication::doubleClickInterval());
+    doubleClick(nextDay);
+    EXPECT_EQ(day(), "Saturday");
 }
 
 }  // namespace
