@@ -1,5 +1,6 @@
 #include "qt/Keyboard.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QApplication>
@@ -138,6 +139,10 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* e) {
             if (watched->isWindowType()) return false;
             auto* key = static_cast<QKeyEvent*>(e);
             if (held(key) && actsOnce(key, watched)) return true;
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+                if ((back || key->key() == Qt::Key_Tab) && tab(static_cast<QWidget*>(watched), back)) return true;
+            }
             if (!isReturn(key)) return false;
             auto it = boxes_.find(watched);
             if (it == boxes_.end()) return false;
@@ -147,6 +152,21 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* e) {
         default:
             return false;
     }
+}
+
+bool Keyboard::tab(QWidget* from, bool back) {
+    QWidget* window = from->window();
+    if (std::none_of(custody_.begin(), custody_.end(), [window](const auto& c) { return c.second.screen->window == window; }))
+        return false;
+    auto step = [back](QWidget* w) { return back ? w->previousInFocusChain() : w->nextInFocusChain(); };
+    for (QWidget* w = step(from); w && w != from; w = step(w)) {
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+            w->isEnabled() && !order_.covered(w)) {
+            w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
 }
 
 void Keyboard::pressDefaultButton(forms::Form& form, QWidget* box) {
@@ -195,7 +215,7 @@ bool Keyboard::canLand(const ScreenWidgets& screen, const QWidget* w) const {
     if (it == screen.controls.end()) return false;
     const forms::Control& c = *it->second;
     return c.form().keyboardCanLand(c) && !(c.design().flags & forms::NoAutoFocus) && !c.locked() && w->isVisible() &&
-           w->isEnabled();
+           w->isEnabled() && !order_.covered(w);
 }
 
 std::unordered_set<const QWidget*> Keyboard::landable(const ScreenWidgets& screen) const {

@@ -2,8 +2,10 @@
 // screen opens, after the player's step, after a window or a message box goes) and what Return and Escape do.
 // The view draws the screens; this unit alone decides where the keyboard is.
 //
-// The one rule behind it: Return (or Space) acts only where the player put the keyboard. So the keyboard never
-// lands by itself on a control the player cannot use now, on a read-only box, on the N button, on a control
+// The one rule behind it: Return (or Space) acts only where the player put the keyboard, and the player puts it
+// only where he sees it: Tab and Shift+Tab pass a control that a dialog in front of its screen covers, and the
+// keyboard never lands there by itself. Nor does it land by itself on a control the player cannot use now, on
+// a read-only box, on the N button, on a control
 // marked as reached by Tab only (NEXT DAY, which passes a day), and never, when a screen opens, on a button that
 // acts at once unless the screen names it (going on from the splash or the menu). A screen shown again gives the
 // keyboard back to the button that took the player away, where pressing it again only opens a screen. A list
@@ -105,6 +107,9 @@ private:
     bool landAfter(const ScreenWidgets& screen, QWidget* from);
     void focusMoved(QWidget* now);
     void pressDefaultButton(forms::Form& form, QWidget* box);
+    // Tab (or Shift+Tab, `back`) from the control that has the keyboard, in a window of the game: on to the next
+    // Tab stop the player can see, in the order Qt's own Tab takes. False for a window not the game's.
+    bool tab(QWidget* from, bool back);
     // The player's action took its screen away (hid or unloaded it).
     void leftBy(const Step& step);
     // A key's press that is only its repeat while it is held down.

@@ -89,6 +89,17 @@ void WindowOrder::tookKeyboard(const QWidget* window) {
         if (p.window == window) p.lastOnTop = ++onTop_;
 }
 
+bool WindowOrder::covered(const QWidget* control) const {
+    const QWidget* window = control->window();
+    auto own = std::find_if(places_.begin(), places_.end(), [window](const auto& p) { return p.second.window == window; });
+    if (own == places_.end()) return false;
+    const QRect area(control->mapToGlobal(QPoint(0, 0)), control->size());
+    return std::any_of(places_.begin(), places_.end(), [&](const auto& p) {
+        return p.second.dialog && p.second.owner == own->first && up(p.second) &&
+               p.second.window->frameGeometry().contains(area);
+    });
+}
+
 void WindowOrder::adoptOrphans() {
     const forms::Form* top = topmost(false);
     if (!top) return;

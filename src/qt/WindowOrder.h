@@ -32,6 +32,8 @@ public:
     void tookKeyboard(const QWidget* window);
     // A window went down.
     void windowWent() { windowWent_ = true; }
+    // Whether a control lies wholly under a dialog kept in front of its screen, where the player cannot see it.
+    bool covered(const QWidget* control) const;
     // Once no action runs any more, after a window went: a dialog whose screen went belongs to the screen on
     // top. Gives the topmost game window still up, raised, when it should take the keyboard because no game
     // window has it (and no message box is up); nothing otherwise.

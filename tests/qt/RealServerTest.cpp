@@ -307,4 +307,48 @@ TEST_F(RealServer, ADoubleClickActsOnlyOnTheWindowItWasAimedAt) {
     EXPECT_EQ(day(), "Saturday");
 }
 
+// The keyboard never rests on a control that a game window in front of its own covers: Tab and Shift+Tab go
+// round the hub without stopping at NEXT DAY under the notes pad, and round the menu without stopping at the
+// buttons under the load window; the menu shown again by the editor's Exit does not give the keyboard back to
+// EDITOR under it.
+TEST_F(RealServer, TheKeyboardNeverRestsUnderAWindow) {
+    auto coveredBy = [&](const char* dialog, const QWidget* w) {
+        return window(dialog)->frameGeometry().contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    };
+    // Round a screen's window by Tab, then back by Shift+Tab: the keyboard stops at `reached` on the way, never
+    // at a control the dialog wholly covers.
+    auto tabRound = [&](const char* screen, const char* dialog, const char* reached, const char* under) {
+        auto covered = [&](const QWidget* w) { return coveredBy(dialog, w); };
+        ASSERT_TRUE(covered(widget(screen, under))) << under << " is not under " << dialog;
+        clickOn(screen);
+        bool seen = false;
+        for (const char* keys : {"Tab", "shift+Tab"}) {
+            for (int i = 0; i < 25; ++i) {
+                xdotool({"key", keys});
+                run(50);
+                QWidget* at = QApplication::focusWidget();
+                ASSERT_TRUE(at && at->window() == window(screen)) << keys << " took the keyboard away";
+                EXPECT_FALSE(covered(at)) << keys << " stopped under " << dialog;
+                seen = seen || at == widget(screen, reached);
+            }
+        }
+        EXPECT_TRUE(seen) << "the keys never reached " << reached;
+    };
+    const char* hub = screens::FederationHub::Role;
+    const char* notes = screens::NotesPad::Role;
+    click(hub, "Command4");  // N: the notes pad over NEXT DAY
+    tabRound(hub, notes, "Command14", "Command1");
+    // The player moves the pad over the show modes, where the hub shown again would put the keyboard.
+    QWidget* modes = widget(hub, "List1");
+    window(notes)->move(modes->mapToGlobal(QPoint(-40, -40)));
+    ASSERT_TRUE(eventually([&] { return coveredBy(notes, modes); }));
+    click(hub, "Command2");                            // STAFF
+    click(screens::StaffScreen::Role, "Command1");  // Return to menu
+    ASSERT_TRUE(eventually([&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == window(hub); }));
+    EXPECT_FALSE(coveredBy(notes, QApplication::focusWidget()));
+    click(hub, "Command12");  // QUIT
+    click(screens::MainMenu::Role, "Command7");  // LOAD GAME: the load window over EDITOR
+    tabRound(screens::MainMenu::Role, screens::LoadSlotScreen::Role, "Command1", "Command6");
+}
+
 }  // namespace
