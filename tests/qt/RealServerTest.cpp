@@ -351,4 +351,27 @@ TEST_F(RealServer, TheKeyboardNeverRestsUnderAWindow) {
     tabRound(screens::MainMenu::Role, screens::LoadSlotScreen::Role, "Command1", "Command6");
 }
 
+// Dialogs over one screen keep the order the player used them in: shown again with their screen, the one used
+// last is in front.
+TEST_F(RealServer, DialogsOverOneScreenKeepTheOrderTheyWereUsedIn) {
+    const char* hub = screens::FederationHub::Role;
+    const char* notes = screens::NotesPad::Role;
+    const char* save = screens::SaveSlotScreen::Role;
+    auto inFront = [&](const char* one, const char* other) {
+        return eventually([&] { return stackingPlace(window(one)) > stackingPlace(window(other)); });
+    };
+    auto staffAndBack = [&] {
+        click(hub, "Command2");                          // STAFF
+        click(screens::StaffScreen::Role, "Command1");  // Return to menu
+        ASSERT_TRUE(game_->isShown(hub));
+    };
+    click(hub, "Command14");  // SAVE
+    click(hub, "Command4");   // N: the notes pad, used last
+    staffAndBack();
+    EXPECT_TRUE(inFront(notes, save));
+    click(hub, "Command14");  // the save window brought forward: used last now
+    staffAndBack();
+    EXPECT_TRUE(inFront(save, notes));
+}
+
 }  // namespace
