@@ -149,6 +149,11 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* e) {
             pressDefaultButton(*it->second, static_cast<QWidget*>(watched));
             return true;
         }
+        case QEvent::Hide:
+            // A window went, of a screen or a message box (not a tooltip or a list's popup).
+            if (auto* w = qobject_cast<QWidget*>(watched); w && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                order_.windowWent();
+            return false;
         default:
             return false;
     }
@@ -309,8 +314,10 @@ bool Keyboard::landAfter(const ScreenWidgets& screen, QWidget* from) {
     return false;
 }
 
-// Without a window manager nobody hands the keyboard on when a window goes: the topmost game window still
-// shown takes it, unless one of ours or a dialog has it already.
+// Without a window manager nobody hands the keyboard on when a window goes: the window system drops it, or
+// gives it to a window that goes right after. The game window that is to have it asks for it, also when the
+// program believes it has it still: the window system tells the program where the keyboard is only later (a
+// click on a game slot asks the keyboard for the slot window, which the click itself then takes away).
 void Keyboard::settle() {
     if (QWidget* top = order_.settle()) top->activateWindow();
 }
@@ -328,17 +335,6 @@ void Keyboard::focusMoved(QWidget* now) {
             c.stray = false;  // the player (or the game) put it somewhere since
         }
     }
-}
-
-KeyboardBack::KeyboardBack() : window_(QApplication::activeWindow()) {
-    if (window_) control_ = window_->focusWidget();
-}
-
-KeyboardBack::~KeyboardBack() {
-    if (!window_ || !window_->isVisible() || QApplication::activeModalWidget()) return;
-    window_->activateWindow();
-    if (control_ && control_->window() == window_ && control_->isVisible() && control_->isEnabled())
-        control_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace varnholt

@@ -84,8 +84,8 @@ public:
     void after(const forms::Form& form, const Step& step);
     // The action unloaded its screen.
     void unloaded(const Step& step) { leftBy(step); }
-    // Once no action runs any more: a window that went leaves the keyboard with the topmost one still up, when
-    // no game window has it.
+    // Once no action runs any more: when a window went (a screen's or a message box), a game window has the
+    // keyboard: the one that had it, or the topmost one still up.
     void settle();
 
 protected:
@@ -135,22 +135,6 @@ private:
     // By screen, the control whose press took the screen away, until the screen is shown again: kept by
     // name, as the screen may be unloaded meanwhile (the menu while the credits are up).
     std::unordered_map<std::string, std::string> awayBy_;
-};
-
-// Hands the keyboard back when a message or input box closes: to the window that had it before the box, on the
-// control that had it (the view sends it on from there if the answer turns that control off). A window manager
-// would do this for a box that has a parent; the game's boxes have none, and without a window manager the
-// keyboard would stay with the screen's root.
-class KeyboardBack {
-public:
-    KeyboardBack();
-    ~KeyboardBack();
-    KeyboardBack(const KeyboardBack&) = delete;
-    KeyboardBack& operator=(const KeyboardBack&) = delete;
-
-private:
-    QPointer<QWidget> window_;
-    QPointer<QWidget> control_;
 };
 
 }  // namespace varnholt

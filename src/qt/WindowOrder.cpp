@@ -115,9 +115,9 @@ QWidget* WindowOrder::settle() {
     windowWent_ = false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return nullptr;
     adoptOrphans();
-    const QWidget* active = QApplication::activeWindow();
-    const bool ours = std::any_of(places_.begin(), places_.end(), [active](const auto& p) { return p.second.window == active; });
-    if (active && active->isVisible() && ours) return nullptr;
+    QWidget* active = QApplication::activeWindow();
+    if (std::any_of(places_.begin(), places_.end(), [this, active](const auto& p) { return p.second.window == active && up(p.second); }))
+        return active;
     const forms::Form* top = topmost(true);
     if (!top) return nullptr;
     const Place& p = places_.at(top);

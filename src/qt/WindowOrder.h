@@ -30,13 +30,13 @@ public:
     void shown(const forms::Form& form, bool opening);
     // A window of the game took the keyboard: it is on top now.
     void tookKeyboard(const QWidget* window);
-    // A window went down.
+    // A window went down: a screen's, or a message box.
     void windowWent() { windowWent_ = true; }
     // Whether a control lies wholly under a dialog kept in front of its screen, where the player cannot see it.
     bool covered(const QWidget* control) const;
     // Once no action runs any more, after a window went: a dialog whose screen went belongs to the screen on
-    // top. Gives the topmost game window still up, raised, when it should take the keyboard because no game
-    // window has it (and no message box is up); nothing otherwise.
+    // top. Gives the game window that is to have the keyboard now (none while a message box is up): the one
+    // the program holds active, when it is a game window still up, else the topmost game window, raised.
     QWidget* settle();
 
 private:

@@ -66,6 +66,8 @@ void xdotoolLive(const QStringList& args) {
     run(300);
 }
 
+QPoint centreOf(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+
 // Two clicks at a point, as quickly as a player's double click.
 void doubleClick(QPoint at) {
     xdotoolLive({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "--delay",
@@ -256,6 +258,28 @@ TEST_F(RealServer, ADialogStaysInFrontOfItsOwnScreen) {
 }
 
 
+// Message boxes as the player meets them: real ones, in windows of their own, answered by the mouse.
+class RealServerBoxes : public RealServer {
+protected:
+    RealServerBoxes() { realBoxes_ = true; }
+    // Runs a step on which boxes come up, answering each by a click on its default button a moment after it
+    // shows; gives how many were answered.
+    int answeringBoxes(const std::function<void()>& step) {
+        int answered = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            const QPoint ok = centreOf(box->defaultButton() ? box->defaultButton() : box->buttons().first());
+            ++answered;
+            xdotool({"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
+        });
+        answer.start(QApplication::doubleClickInterval() + 200);
+        step();
+        return answered;
+    }
+};
+
 // A double click acts once, where it was aimed: its second click never lands on a window that its first click
 // brought up. NEXT DAY's on a show day books no venue, and End night's presses no QUIT on the hub it shows; on a
 // screen that stays, the two clicks are two, and a click a moment after a double click acts as any click.
@@ -372,6 +396,40 @@ TEST_F(RealServer, DialogsOverOneScreenKeepTheOrderTheyWereUsedIn) {
     click(hub, "Command14");  // the save window brought forward: used last now
     staffAndBack();
     EXPECT_TRUE(inFront(save, notes));
+}
+
+// After a dialog goes, a game window has the keyboard: after a save from a save window brought back in front of
+// the hub, and after a week end's two boxes, answered one after the other.
+TEST_F(RealServerBoxes, AfterADialogGoesAGameWindowHasTheKeyboard) {
+    const char* hub = screens::FederationHub::Role;
+    const char* save = screens::SaveSlotScreen::Role;
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(program_->path());  // where the game slots are written
+    click(hub, "Command14");                          // SAVE
+    click(hub, "Command5");                           // ROSTER, in front of the save window
+    click(screens::RosterScreen::Role, "Command2");   // Return to menu: the save window in front again
+    const QPoint slot = centreOf(widget(save, "Command1"));
+    xdotoolLive({"mousemove", QString::number(slot.x()), QString::number(slot.y()), "click", "1"});
+    std::filesystem::current_path(here);
+    ASSERT_FALSE(game_->isLoaded(save));
+    EXPECT_TRUE(std::filesystem::exists(program_->path() / "1.qavle"));
+    EXPECT_TRUE(keysReachAGameWindow());
+
+    // Saturday, in the red and popular enough for a TV deal: the week end warns, then offers the deal.
+    view_->perform([&] {
+        for (int i = 0; i < 3; ++i) game_->form(hub).c("Command1").playerClick();
+        game_->form(hub).c("Text8").setText("-100");
+        game_->Popularity = 95;
+        game_->TvDealStreak = 3;
+    });
+    ASSERT_EQ(game_->form(hub).c("Text4").text(), "Saturday");
+    const QPoint nextDay = centreOf(widget(hub, "Command1"));
+    const int answered = answeringBoxes([&] {
+        xdotoolLive({"mousemove", QString::number(nextDay.x()), QString::number(nextDay.y()), "click", "1"});
+    });
+    ASSERT_EQ(answered, 2);
+    ASSERT_EQ(game_->form(hub).c("Text4").text(), "Sunday");
+    EXPECT_TRUE(keysReachAGameWindow());
 }
 
 }  // namespace
