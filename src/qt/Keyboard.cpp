@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleHints>
 
 #include "forms/Program.h"
 #include "qt/Widgets.h"
@@ -108,13 +109,17 @@ bool Keyboard::strayClick(QObject* window, const QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease) strayClick_ = false;
         return stray;
     }
+    // A double click as Qt counts one: the same button again, soon enough and near enough.
     const quint64 time = mouse->timestamp();
-    const bool second = firstPress_ && time != 0 &&
-                        time - firstPress_->time <= static_cast<quint64>(QApplication::doubleClickInterval());
+    const QPointF at = mouse->globalPosition();
+    const int near = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    const bool second = firstPress_ && time != 0 && mouse->button() == firstPress_->button &&
+                        time - firstPress_->time <= static_cast<quint64>(QApplication::doubleClickInterval()) &&
+                        qAbs(at.x() - firstPress_->at.x()) <= near && qAbs(at.y() - firstPress_->at.y()) <= near;
     strayClick_ = second && firstPress_->window != window;
     // A press that is the second of a pair starts no pair of its own.
     if (second) firstPress_.reset();
-    else firstPress_ = Press{time, window};
+    else firstPress_ = Press{time, at, mouse->button(), window};
     return strayClick_;
 }
 
@@ -140,7 +145,8 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* e) {
             auto* key = static_cast<QKeyEvent*>(e);
             if (held(key) && actsOnce(key, watched)) return true;
             if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+                const bool back = key->key() == Qt::Key_Backtab ||
+                                  (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
                 if ((back || key->key() == Qt::Key_Tab) && tab(static_cast<QWidget*>(watched), back)) return true;
             }
             if (!isReturn(key)) return false;
@@ -151,7 +157,8 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* e) {
         }
         case QEvent::Hide:
             // A window went, of a screen or a message box (not a tooltip or a list's popup).
-            if (auto* w = qobject_cast<QWidget*>(watched); w && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            if (auto* w = qobject_cast<QWidget*>(watched);
+                w && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
                 order_.windowWent();
             return false;
         default:
@@ -161,8 +168,8 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* e) {
 
 bool Keyboard::tab(QWidget* from, bool back) {
     QWidget* window = from->window();
-    if (std::none_of(custody_.begin(), custody_.end(), [window](const auto& c) { return c.second.screen->window == window; }))
-        return false;
+    auto ours = [window](const auto& c) { return c.second.screen->window == window; };
+    if (std::none_of(custody_.begin(), custody_.end(), ours)) return false;
     auto step = [back](QWidget* w) { return back ? w->previousInFocusChain() : w->nextInFocusChain(); };
     for (QWidget* w = step(from); w && w != from; w = step(w)) {
         if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&

@@ -5,14 +5,15 @@
 // The one rule behind it: Return (or Space) acts only where the player put the keyboard, and the player puts it
 // only where he sees it: Tab and Shift+Tab pass a control that a dialog in front of its screen covers, and the
 // keyboard never lands there by itself. Nor does it land by itself on a control the player cannot use now, on
-// a read-only box, on the N button, on a control
-// marked as reached by Tab only (NEXT DAY, which passes a day), and never, when a screen opens, on a button that
-// acts at once unless the screen names it (going on from the splash or the menu). A screen shown again gives the
-// keyboard back to the button that took the player away, where pressing it again only opens a screen. A list
-// that takes the keyboard has no cursor row until an arrow, a letter or a click puts one there, and a list whose
-// pick cannot be taken back loses its cursor after each pick. A key held down acts once. A screen that has
-// nothing safe to open on keeps the keyboard on its window, where Return does nothing until the player Tabs to a
-// choice. When a window goes, the topmost game window left takes the keyboard (the windows' order says which).
+// a read-only box, on the N button, on a control marked as reached by Tab only (NEXT DAY, which passes a day),
+// and never, when a screen opens, on a button that acts at once unless the screen names it (going on from the
+// splash or the menu). A screen shown again gives the keyboard back to the button that took the player away,
+// where pressing it again only opens a screen. A list that takes the keyboard has no cursor row until an arrow,
+// a letter or a click puts one there, and a list whose pick cannot be taken back loses its cursor after each
+// pick. A key held down acts once. A screen that has nothing safe to open on keeps the keyboard on its window,
+// where Return does nothing until the player Tabs to a choice. When a window goes (a screen's or a message
+// box), a game window has the keyboard: the one that had it, or the topmost one left (the windows' order says
+// which).
 //
 // The mouse has one rule here too, the key filter's twin: a double click acts once, where it was aimed. Its
 // second press never acts on a window other than the one its first press went to, as a screen that the first
@@ -125,9 +126,12 @@ private:
     std::unordered_map<const QObject*, forms::Form*> boxes_;  // the one-line boxes whose Return presses a button
     QMetaObject::Connection focusWatch_;
     std::unordered_map<int, quint64> released_;  // each key's last release, by the window system's clock
-    // The first press of a possible double click: when, by the window system's clock, and the window it went to.
+    // The first press of a possible double click: when, by the window system's clock, where, and the window it
+    // went to.
     struct Press {
         quint64 time = 0;
+        QPointF at;
+        Qt::MouseButton button = Qt::NoButton;
         QPointer<QObject> window;
     };
     std::optional<Press> firstPress_;

@@ -116,8 +116,8 @@ QWidget* WindowOrder::settle() {
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return nullptr;
     adoptOrphans();
     QWidget* active = QApplication::activeWindow();
-    if (std::any_of(places_.begin(), places_.end(), [this, active](const auto& p) { return p.second.window == active && up(p.second); }))
-        return active;
+    auto holds = [this, active](const auto& p) { return p.second.window == active && up(p.second); };
+    if (std::any_of(places_.begin(), places_.end(), holds)) return active;
     const forms::Form* top = topmost(true);
     if (!top) return nullptr;
     const Place& p = places_.at(top);
