@@ -334,20 +334,8 @@ TEST_F(KeyboardAlone, TheVenueShownAgainAWeekLaterTakesNoReflexReturn) {
 
     pressButton(venue, "Command1", 7);
     view_->perform([&] {
-        forms::Form& polaroids = game_->form(screens::PolaroidScreen::Role);
-        polaroids.c("Command3").playerClick();
-        forms::Form& m = game_->form(screens::SinglesMatchScreen::Role);
-        for (int match = 0; match < 5; ++match) {
-            m.c("List1").setText("Singles");
-            m.c("List2").setText("Normal");
-            m.c("List3").setText("None");
-            m.c("lstData").playerSelect(2 * match);
-            m.c("lstData").playerSelect(2 * match + 1);
-            m.c("Command1").playerClick();
-            m.c("Command3").playerClick();
-            m.c("Command5").playerClick();
-        }
-        m.c("Command3").playerClick();  // End night
+        playFiveMatches(*game_);
+        game_->form(screens::SinglesMatchScreen::Role).c("Command3").playerClick();  // End night
     });
     nextShowDay();
 }

@@ -68,10 +68,11 @@ void xdotoolLive(const QStringList& args) {
 
 QPoint centreOf(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
 
-// Two clicks at a point, as quickly as a player's double click.
-void doubleClick(QPoint at) {
-    xdotoolLive({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "--delay",
-                 QString::number(QApplication::doubleClickInterval() * 3 / 4), "1"});
+// xdotool's words for the mouse moved to a point of the screen and clicked there: twice makes a double click, as
+// quick as a player's.
+QStringList clickAt(QPoint at, int times = 1) {
+    return {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", QString::number(times),
+            "--delay", QString::number(QApplication::doubleClickInterval() * 3 / 4), "1"};
 }
 
 // The place of a window in the server's stacking order, counted from the bottom: the place of the top-level
@@ -107,7 +108,8 @@ protected:
             QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "needs an X server and xdotool: run by tests/qt/under-x";
         program_.emplace("varnholt-qt-realserver");
-        game_ = std::make_unique<varnholt::Game>(program_->path(), realBoxes_ ? static_cast<forms::Dialogs&>(boxes_) : dialogs_);
+        forms::Dialogs& dialogs = realBoxes_ ? static_cast<forms::Dialogs&>(boxes_) : dialogs_;
+        game_ = std::make_unique<varnholt::Game>(program_->path(), dialogs);
         view_ = std::make_unique<varnholt::QtView>(*game_);
         startPresetGame(*game_, *view_);
         // The hub is up and has the keyboard, as the player sees it.
@@ -129,8 +131,7 @@ protected:
     // The player's own click, through the server, near the bottom-left corner of a screen's window; a window
     // manager raises the window and gives it the keyboard.
     void clickOn(const char* screen) {
-        const QPoint at = window(screen)->mapToGlobal(QPoint(4, window(screen)->height() - 4));
-        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        xdotool(clickAt(window(screen)->mapToGlobal(QPoint(4, window(screen)->height() - 4))));
         eventually([&] { return QApplication::activeWindow() == window(screen); });
         run(300);
     }
@@ -257,7 +258,6 @@ TEST_F(RealServer, ADialogStaysInFrontOfItsOwnScreen) {
     EXPECT_TRUE(inFront(screens::NotesPad::Role, venue));
 }
 
-
 // Message boxes as the player meets them: real ones, in windows of their own, answered by the mouse.
 class RealServerBoxes : public RealServer {
 protected:
@@ -272,7 +272,7 @@ protected:
             if (!box || !box->isVisible()) return;
             const QPoint ok = centreOf(box->defaultButton() ? box->defaultButton() : box->buttons().first());
             ++answered;
-            xdotool({"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
+            xdotool(clickAt(ok));
         });
         answer.start(QApplication::doubleClickInterval() + 200);
         step();
@@ -292,34 +292,22 @@ TEST_F(RealServer, ADoubleClickActsOnlyOnTheWindowItWasAimedAt) {
     // A point of NEXT DAY under which the venue, once open, has a venue's button.
     const QWidget* button = widget(hub, "Command1");
     const QPoint nextDay = button->mapToGlobal(QPoint(button->width() * 3 / 10, button->height() / 2));
-    doubleClick(nextDay);
+    xdotoolLive(clickAt(nextDay, 2));
     ASSERT_TRUE(game_->isShown(venue));
     ASSERT_TRUE(qobject_cast<QPushButton*>(window(venue)->childAt(window(venue)->mapFromGlobal(nextDay))))
         << "no venue lies under NEXT DAY";
     EXPECT_FALSE(game_->isLoaded(screens::PolaroidScreen::Role));
-    EXPECT_TRUE(game_->isShown(venue));
 
     view_->perform([&] {
         game_->form(venue).c("Command1", 7).playerClick();
-        game_->form(screens::PolaroidScreen::Role).c("Command3").playerClick();
-        forms::Form& m = game_->form(night);
-        for (int match = 0; match < 5; ++match) {
-            m.c("List1").setText("Singles");
-            m.c("List2").setText("Normal");
-            m.c("List3").setText("None");
-            m.c("lstData").playerSelect(2 * match);
-            m.c("lstData").playerSelect(2 * match + 1);
-            m.c("Command1").playerClick();
-            m.c("Command3").playerClick();
-            m.c("Command5").playerClick();
-        }
+        playFiveMatches(*game_);
     });
     ASSERT_EQ(game_->form(night).c("Command3").caption(), "End night");
     run(300);
     // The upper part of End night, over which the hub has its QUIT.
     const QWidget* end = widget(night, "Command3");
     const QPoint endNight = end->mapToGlobal(QPoint(end->width() / 2, end->height() / 4));
-    doubleClick(endNight);
+    xdotoolLive(clickAt(endNight, 2));
     ASSERT_TRUE(game_->isShown(hub));
     ASSERT_EQ(window(hub)->childAt(window(hub)->mapFromGlobal(endNight)), widget(hub, "Command12"))
         << "QUIT does not lie under End night";
@@ -327,14 +315,14 @@ TEST_F(RealServer, ADoubleClickActsOnlyOnTheWindowItWasAimedAt) {
     EXPECT_EQ(day(), "Thursday");
 
     run(QApplication::doubleClickInterval());
-    doubleClick(nextDay);
+    xdotoolLive(clickAt(nextDay, 2));
     EXPECT_EQ(day(), "Saturday");
 }
 
 // The keyboard never rests on a control that a game window in front of its own covers: Tab and Shift+Tab go
 // round the hub without stopping at NEXT DAY under the notes pad, and round the menu without stopping at the
-// buttons under the load window; the menu shown again by the editor's Exit does not give the keyboard back to
-// EDITOR under it.
+// buttons under the load window; the hub shown again does not open on its show modes when the player has moved
+// the pad over them.
 TEST_F(RealServer, TheKeyboardNeverRestsUnderAWindow) {
     auto coveredBy = [&](const char* dialog, const QWidget* w) {
         return window(dialog)->frameGeometry().contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
@@ -368,7 +356,9 @@ TEST_F(RealServer, TheKeyboardNeverRestsUnderAWindow) {
     ASSERT_TRUE(eventually([&] { return coveredBy(notes, modes); }));
     click(hub, "Command2");                            // STAFF
     click(screens::StaffScreen::Role, "Command1");  // Return to menu
-    ASSERT_TRUE(eventually([&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == window(hub); }));
+    ASSERT_TRUE(eventually([&] {
+        return QApplication::focusWidget() && QApplication::focusWidget()->window() == window(hub);
+    }));
     EXPECT_FALSE(coveredBy(notes, QApplication::focusWidget()));
     click(hub, "Command12");  // QUIT
     click(screens::MainMenu::Role, "Command7");  // LOAD GAME: the load window over EDITOR
@@ -408,8 +398,7 @@ TEST_F(RealServerBoxes, AfterADialogGoesAGameWindowHasTheKeyboard) {
     click(hub, "Command14");                          // SAVE
     click(hub, "Command5");                           // ROSTER, in front of the save window
     click(screens::RosterScreen::Role, "Command2");   // Return to menu: the save window in front again
-    const QPoint slot = centreOf(widget(save, "Command1"));
-    xdotoolLive({"mousemove", QString::number(slot.x()), QString::number(slot.y()), "click", "1"});
+    xdotoolLive(clickAt(centreOf(widget(save, "Command1"))));
     std::filesystem::current_path(here);
     ASSERT_FALSE(game_->isLoaded(save));
     EXPECT_TRUE(std::filesystem::exists(program_->path() / "1.qavle"));
@@ -423,10 +412,7 @@ TEST_F(RealServerBoxes, AfterADialogGoesAGameWindowHasTheKeyboard) {
         game_->TvDealStreak = 3;
     });
     ASSERT_EQ(game_->form(hub).c("Text4").text(), "Saturday");
-    const QPoint nextDay = centreOf(widget(hub, "Command1"));
-    const int answered = answeringBoxes([&] {
-        xdotoolLive({"mousemove", QString::number(nextDay.x()), QString::number(nextDay.y()), "click", "1"});
-    });
+    const int answered = answeringBoxes([&] { xdotoolLive(clickAt(centreOf(widget(hub, "Command1")))); });
     ASSERT_EQ(answered, 2);
     ASSERT_EQ(game_->form(hub).c("Text4").text(), "Sunday");
     EXPECT_TRUE(keysReachAGameWindow());
