@@ -324,7 +324,8 @@ bool Keyboard::landAfter(const ScreenWidgets& screen, QWidget* from) {
 // Without a window manager nobody hands the keyboard on when a window goes: the window system drops it, or
 // gives it to a window that goes right after. The game window that is to have it asks for it, also when the
 // program believes it has it still: the window system tells the program where the keyboard is only later (a
-// click on a game slot asks the keyboard for the slot window, which the click itself then takes away).
+// click on a game slot asks the keyboard for the slot window, which the click itself then takes away). Which
+// window that is, the windows' order knows, not the program's belief.
 void Keyboard::settle() {
     if (QWidget* top = order_.settle()) top->activateWindow();
 }

@@ -115,9 +115,6 @@ QWidget* WindowOrder::settle() {
     windowWent_ = false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return nullptr;
     adoptOrphans();
-    QWidget* active = QApplication::activeWindow();
-    auto holds = [this, active](const auto& p) { return p.second.window == active && up(p.second); };
-    if (std::any_of(places_.begin(), places_.end(), holds)) return active;
     const forms::Form* top = topmost(true);
     if (!top) return nullptr;
     const Place& p = places_.at(top);

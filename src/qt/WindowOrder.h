@@ -35,8 +35,8 @@ public:
     // Whether a control lies wholly under a dialog kept in front of its screen, where the player cannot see it.
     bool covered(const QWidget* control) const;
     // Once no action runs any more, after a window went: a dialog whose screen went belongs to the screen on
-    // top. Gives the game window that is to have the keyboard now (none while a message box is up): the one
-    // the program holds active, when it is a game window still up, else the topmost game window, raised.
+    // top. Gives the game window that is to have the keyboard now, raised: the one last on top of those still up
+    // (none while a message box is up).
     QWidget* settle();
 
 private:
