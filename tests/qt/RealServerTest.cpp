@@ -71,8 +71,10 @@ QPoint centreOf(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
 // xdotool's words for the mouse moved to a point of the screen and clicked there: twice makes a double click, as
 // quick as a player's.
 QStringList clickAt(QPoint at, int times = 1) {
-    return {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", QString::number(times),
-            "--delay", QString::number(QApplication::doubleClickInterval() * 3 / 4), "1"};
+    QStringList words{"mousemove", QString::number(at.x()), QString::number(at.y()), "click"};
+    if (times > 1)
+        words << "--repeat" << QString::number(times) << "--delay" << QString::number(QApplication::doubleClickInterval() * 3 / 4);
+    return words << "1";
 }
 
 // The place of a window in the server's stacking order, counted from the bottom: the place of the top-level
@@ -335,7 +337,7 @@ TEST_F(RealServer, TheKeyboardNeverRestsUnderAWindow) {
         clickOn(screen);
         bool seen = false;
         for (const char* keys : {"Tab", "shift+Tab"}) {
-            for (int i = 0; i < 25; ++i) {
+            for (int i = 0; i < 16; ++i) {  // once round the hub, more round the menu
                 xdotool({"key", keys});
                 run(50);
                 QWidget* at = QApplication::focusWidget();
