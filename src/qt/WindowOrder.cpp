@@ -85,8 +85,14 @@ void WindowOrder::shown(const forms::Form& form, bool opening) {
 }
 
 void WindowOrder::tookKeyboard(const QWidget* window) {
-    for (auto& [form, p] : places_)
-        if (p.window == window) p.lastOnTop = ++onTop_;
+    for (auto& [form, p] : places_) {
+        if (p.window != window || p.lastOnTop == onTop_) continue;
+        p.lastOnTop = ++onTop_;
+        // Without a window manager a click gives a window the keyboard but leaves it where it was: the
+        // program brings it in front, as a window manager would, with its dialogs in front of it.
+        if (p.dialog) p.window->raise();
+        else raise(*form, false);
+    }
 }
 
 bool WindowOrder::covered(const QWidget* control) const {

@@ -28,7 +28,7 @@ public:
     void opensOver(const forms::Form& form);
     // A screen's window is up and on top; `opening` when it was not up before.
     void shown(const forms::Form& form, bool opening);
-    // A window of the game took the keyboard: it is on top now.
+    // A window of the game took the keyboard: it comes on top now.
     void tookKeyboard(const QWidget* window);
     // A window went down: a screen's, or a message box.
     void windowWent() { windowWent_ = true; }

@@ -367,6 +367,28 @@ TEST_F(RealServer, TheKeyboardNeverRestsUnderAWindow) {
     tabRound(screens::MainMenu::Role, screens::LoadSlotScreen::Role, "Command1", "Command6");
 }
 
+// A screen the player clicks comes in front, as a window manager would bring it: the hub beside the menu that
+// a new-game screen left over a load led back to covers none of its own controls under the menu then.
+TEST_F(RealServer, AScreenThePlayerClicksComesInFront) {
+    const char* hub = screens::FederationHub::Role;
+    const char* menu = screens::MainMenu::Role;
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(program_->path());  // where the game slots are written and read
+    click(hub, "Command14");                          // SAVE
+    click(screens::SaveSlotScreen::Role, "Command1");
+    click(hub, "Command12");                            // QUIT
+    click(menu, "Command7");                            // LOAD GAME
+    click(menu, "Command1");                            // NEW GAME
+    click(screens::LoadSlotScreen::Role, "Command1");  // the game loads over the new-game screen
+    click(screens::NewGameScreen::Role, "Command10");  // BACK: the menu beside the game
+    std::filesystem::current_path(here);
+    ASSERT_TRUE(game_->isShown(hub));
+    ASSERT_TRUE(game_->isShown(menu));
+    ASSERT_GT(stackingPlace(window(menu)), stackingPlace(window(hub)));
+    clickOn(hub);
+    EXPECT_TRUE(eventually([&] { return stackingPlace(window(hub)) > stackingPlace(window(menu)); }));
+}
+
 // Dialogs over one screen keep the order the player used them in: shown again with their screen, the one used
 // last is in front.
 TEST_F(RealServer, DialogsOverOneScreenKeepTheOrderTheyWereUsedIn) {
