@@ -2,8 +2,9 @@
 // rename dialog) stays in front of the screen it came over, as a desktop keeps a tool window above the window it
 // belongs to; a screen shown later comes in front of it, and it is in front again when its own screen is. A
 // dialog brought forward again from another screen belongs to that screen from then on; one whose screen is
-// unloaded goes over the screen then on top. A window manager keeps the dialogs above their screens once told
-// which screen each belongs to; without one the program raises the windows itself, in the same order.
+// unloaded goes over the screen then on top, and a window that takes the keyboard comes in front. A window
+// manager keeps the dialogs above their screens once told which screen each belongs to; without one the
+// program raises the windows itself, in the same order.
 //
 // It also keeps the record of the game window last on top, which the keyboard reads to know where it goes
 // when a window goes.

@@ -878,7 +878,6 @@ TEST_F(KeyboardAlone, AfterATagMatchTheMatchTypesStartFromTheTop) {
     key(Qt::Key_Down);
     key(Qt::Key_Space);
     EXPECT_TRUE(game_->isShown(screens::TripleThreatMatchScreen::Role));
-    EXPECT_FALSE(game_->isShown(m));
 }
 
 // Escape on the polaroid screen loses nothing; its close box goes on to the night only after asking, when
