@@ -89,10 +89,15 @@ void WindowOrder::tookKeyboard(const QWidget* window) {
         if (p.window != window || p.lastOnTop == onTop_) continue;
         p.lastOnTop = ++onTop_;
         // Without a window manager a click gives a window the keyboard but leaves it where it was: the
-        // program brings it in front, as a window manager would, with its dialogs in front of it.
-        if (p.dialog) p.window->raise();
-        else raise(*form, false);
+        // program brings it in front, as a window manager would.
+        toFront(*form);
     }
+}
+
+void WindowOrder::toFront(const forms::Form& form) {
+    const Place& p = places_.at(&form);
+    if (p.dialog) p.window->raise();
+    else raise(form, false);
 }
 
 bool WindowOrder::covered(const QWidget* control) const {
@@ -123,10 +128,8 @@ QWidget* WindowOrder::settle() {
     adoptOrphans();
     const forms::Form* top = topmost(true);
     if (!top) return nullptr;
-    const Place& p = places_.at(top);
-    if (p.dialog) p.window->raise();
-    else raise(*top, false);
-    return p.window.data();
+    toFront(*top);
+    return places_.at(top).window.data();
 }
 
 }  // namespace varnholt

@@ -55,6 +55,8 @@ private:
     void belongTo(Place& dialog, const forms::Form* screen);
     // A screen and, in front of it, its dialogs in the order they were last on top.
     void raise(const forms::Form& screen, bool relink);
+    // A window in front of all: a dialog alone, a screen with its dialogs.
+    void toFront(const forms::Form& form);
     // The dialogs up whose screen went belong to the screen on top.
     void adoptOrphans();
 
