@@ -24,4 +24,11 @@ bool RefusedWhileEditing(Game& game, std::string_view what, std::string_view not
     return true;
 }
 
+bool RefusedWhilePlaying(Game& game, std::string_view what) {
+    if (!GameInProgress(game)) return false;
+    game.msgBox("A game is still in progress. Press QUIT on the hub before you " + std::string(what) + ".",
+                "Game in progress!");
+    return true;
+}
+
 }  // namespace varnholt

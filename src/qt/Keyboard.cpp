@@ -1,12 +1,15 @@
 #include "qt/Keyboard.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleHints>
 
 #include "forms/Program.h"
 #include "qt/Widgets.h"
@@ -95,10 +98,41 @@ bool Keyboard::held(const QKeyEvent* e) const {
     return e->timestamp() != 0 && it != released_.end() && it->second == e->timestamp();
 }
 
+// The window system hands each press to the window under the pointer at that moment. When the first click of
+// a double click has brought up another window there (the hub after End night, the venue after NEXT DAY), the
+// second press would act on a button the player never aimed at: it is dropped with the rest of its click. On
+// a window that stays, the second press is a click as any other.
+bool Keyboard::strayClick(QObject* window, const QEvent* e) {
+    const auto* mouse = static_cast<const QMouseEvent*>(e);
+    if (e->type() != QEvent::MouseButtonPress) {
+        const bool stray = strayClick_;
+        if (e->type() == QEvent::MouseButtonRelease) strayClick_ = false;
+        return stray;
+    }
+    // A double click as Qt counts one: the same button again, soon enough and near enough.
+    const quint64 time = mouse->timestamp();
+    const QPointF at = mouse->globalPosition();
+    const int near = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    const bool second = firstPress_ && time != 0 && mouse->button() == firstPress_->button &&
+                        time - firstPress_->time <= static_cast<quint64>(QApplication::doubleClickInterval()) &&
+                        qAbs(at.x() - firstPress_->at.x()) <= near && qAbs(at.y() - firstPress_->at.y()) <= near;
+    strayClick_ = second && firstPress_->window != window;
+    // A press that is the second of a pair starts no pair of its own.
+    if (second) firstPress_.reset();
+    else firstPress_ = Press{time, at, mouse->button(), window};
+    return strayClick_;
+}
+
 // Runs for every event of the program, before the widget it is for (and again for each parent a key goes on
 // to): it must stay cheap and give the same answer each time.
 bool Keyboard::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            // Judged once, where the window system delivers it: at the window.
+            return watched->isWindowType() && strayClick(watched, e);
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(e);
             if (!key->isAutoRepeat()) released_[key->key()] = key->timestamp();
@@ -110,15 +144,41 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* e) {
             if (watched->isWindowType()) return false;
             auto* key = static_cast<QKeyEvent*>(e);
             if (held(key) && actsOnce(key, watched)) return true;
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const bool back = key->key() == Qt::Key_Backtab ||
+                                  (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+                if ((back || key->key() == Qt::Key_Tab) && tab(static_cast<QWidget*>(watched), back)) return true;
+            }
             if (!isReturn(key)) return false;
             auto it = boxes_.find(watched);
             if (it == boxes_.end()) return false;
             pressDefaultButton(*it->second, static_cast<QWidget*>(watched));
             return true;
         }
+        case QEvent::Hide:
+            // A window went, of a screen or a message box (not a tooltip or a list's popup).
+            if (auto* w = qobject_cast<QWidget*>(watched);
+                w && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                order_.windowWent();
+            return false;
         default:
             return false;
     }
+}
+
+bool Keyboard::tab(QWidget* from, bool back) {
+    QWidget* window = from->window();
+    auto ours = [window](const auto& c) { return c.second.screen->window == window; };
+    if (std::none_of(custody_.begin(), custody_.end(), ours)) return false;
+    auto step = [back](QWidget* w) { return back ? w->previousInFocusChain() : w->nextInFocusChain(); };
+    for (QWidget* w = step(from); w && w != from; w = step(w)) {
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+            w->isEnabled() && !order_.covered(w)) {
+            w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
 }
 
 void Keyboard::pressDefaultButton(forms::Form& form, QWidget* box) {
@@ -167,7 +227,7 @@ bool Keyboard::canLand(const ScreenWidgets& screen, const QWidget* w) const {
     if (it == screen.controls.end()) return false;
     const forms::Control& c = *it->second;
     return c.form().keyboardCanLand(c) && !(c.design().flags & forms::NoAutoFocus) && !c.locked() && w->isVisible() &&
-           w->isEnabled();
+           w->isEnabled() && !order_.covered(w);
 }
 
 std::unordered_set<const QWidget*> Keyboard::landable(const ScreenWidgets& screen) const {
@@ -261,8 +321,11 @@ bool Keyboard::landAfter(const ScreenWidgets& screen, QWidget* from) {
     return false;
 }
 
-// Without a window manager nobody hands the keyboard on when a window goes: the topmost game window still
-// shown takes it, unless one of ours or a dialog has it already.
+// Without a window manager nobody hands the keyboard on when a window goes: the window system drops it, or
+// gives it to a window that goes right after. The game window that is to have it asks for it, also when the
+// program believes it has it still: the window system tells the program where the keyboard is only later (a
+// click on a game slot asks the keyboard for the slot window, which the click itself then takes away). Which
+// window that is, the windows' order knows, not the program's belief.
 void Keyboard::settle() {
     if (QWidget* top = order_.settle()) top->activateWindow();
 }
@@ -280,17 +343,6 @@ void Keyboard::focusMoved(QWidget* now) {
             c.stray = false;  // the player (or the game) put it somewhere since
         }
     }
-}
-
-KeyboardBack::KeyboardBack() : window_(QApplication::activeWindow()) {
-    if (window_) control_ = window_->focusWidget();
-}
-
-KeyboardBack::~KeyboardBack() {
-    if (!window_ || !window_->isVisible() || QApplication::activeModalWidget()) return;
-    window_->activateWindow();
-    if (control_ && control_->window() == window_ && control_->isVisible() && control_->isEnabled())
-        control_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace varnholt

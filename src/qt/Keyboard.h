@@ -2,18 +2,26 @@
 // screen opens, after the player's step, after a window or a message box goes) and what Return and Escape do.
 // The view draws the screens; this unit alone decides where the keyboard is.
 //
-// The one rule behind it: Return (or Space) acts only where the player put the keyboard. So the keyboard never
-// lands by itself on a control the player cannot use now, on a read-only box, on the N button, on a control
-// marked as reached by Tab only (NEXT DAY, which passes a day), and never, when a screen opens, on a button that
-// acts at once unless the screen names it (going on from the splash or the menu). A screen shown again gives the
-// keyboard back to the button that took the player away, where pressing it again only opens a screen. A list
-// that takes the keyboard has no cursor row until an arrow, a letter or a click puts one there, and a list whose
-// pick cannot be taken back loses its cursor after each pick. A key held down acts once. A screen that has
-// nothing safe to open on keeps the keyboard on its window, where Return does nothing until the player Tabs to a
-// choice. When a window goes, the topmost game window left takes the keyboard (the windows' order says which).
+// The one rule behind it: Return (or Space) acts only where the player put the keyboard, and the player puts it
+// only where he sees it: Tab and Shift+Tab pass a control that a dialog in front of its screen covers, and the
+// keyboard never lands there by itself. Nor does it land by itself on a control the player cannot use now, on
+// a read-only box, on the N button, on a control marked as reached by Tab only (NEXT DAY, which passes a day),
+// and never, when a screen opens, on a button that acts at once unless the screen names it (going on from the
+// splash or the menu). A screen shown again gives the keyboard back to the button that took the player away,
+// where pressing it again only opens a screen. A list that takes the keyboard has no cursor row until an arrow,
+// a letter or a click puts one there, and a list whose pick cannot be taken back loses its cursor after each
+// pick. A key held down acts once. A screen that has nothing safe to open on keeps the keyboard on its window,
+// where Return does nothing until the player Tabs to a choice. When a window goes (a screen's or a message
+// box), a game window has the keyboard: the one that had it, or the topmost one left (the windows' order says
+// which).
+//
+// The mouse has one rule here too, the key filter's twin: a double click acts once, where it was aimed. Its
+// second press never acts on a window other than the one its first press went to, as a screen that the first
+// click brought up lies under the pointer by then.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -77,8 +85,8 @@ public:
     void after(const forms::Form& form, const Step& step);
     // The action unloaded its screen.
     void unloaded(const Step& step) { leftBy(step); }
-    // Once no action runs any more: a window that went leaves the keyboard with the topmost one still up, when
-    // no game window has it.
+    // Once no action runs any more: when a window went (a screen's or a message box), a game window has the
+    // keyboard: the one that had it, or the topmost one still up.
     void settle();
 
 protected:
@@ -100,10 +108,16 @@ private:
     bool landAfter(const ScreenWidgets& screen, QWidget* from);
     void focusMoved(QWidget* now);
     void pressDefaultButton(forms::Form& form, QWidget* box);
+    // Tab (or Shift+Tab, `back`) from the control that has the keyboard, in a window of the game: on to the next
+    // Tab stop the player can see, in the order Qt's own Tab takes. False for a window not the game's.
+    bool tab(QWidget* from, bool back);
     // The player's action took its screen away (hid or unloaded it).
     void leftBy(const Step& step);
     // A key's press that is only its repeat while it is held down.
     bool held(const QKeyEvent* e) const;
+    // Whether a mouse event that reaches a window of the program is the second click of a double click that
+    // began on another window, or the rest of that click.
+    bool strayClick(QObject* window, const QEvent* e);
 
     forms::Program& program_;
     WindowOrder& order_;
@@ -112,25 +126,19 @@ private:
     std::unordered_map<const QObject*, forms::Form*> boxes_;  // the one-line boxes whose Return presses a button
     QMetaObject::Connection focusWatch_;
     std::unordered_map<int, quint64> released_;  // each key's last release, by the window system's clock
+    // The first press of a possible double click: when, by the window system's clock, where, and the window it
+    // went to.
+    struct Press {
+        quint64 time = 0;
+        QPointF at;
+        Qt::MouseButton button = Qt::NoButton;
+        QPointer<QObject> window;
+    };
+    std::optional<Press> firstPress_;
+    bool strayClick_ = false;  // a second press was dropped: its release goes too
     // By screen, the control whose press took the screen away, until the screen is shown again: kept by
     // name, as the screen may be unloaded meanwhile (the menu while the credits are up).
     std::unordered_map<std::string, std::string> awayBy_;
-};
-
-// Hands the keyboard back when a message or input box closes: to the window that had it before the box, on the
-// control that had it (the view sends it on from there if the answer turns that control off). A window manager
-// would do this for a box that has a parent; the game's boxes have none, and without a window manager the
-// keyboard would stay with the screen's root.
-class KeyboardBack {
-public:
-    KeyboardBack();
-    ~KeyboardBack();
-    KeyboardBack(const KeyboardBack&) = delete;
-    KeyboardBack& operator=(const KeyboardBack&) = delete;
-
-private:
-    QPointer<QWidget> window_;
-    QPointer<QWidget> control_;
 };
 
 }  // namespace varnholt

@@ -3,8 +3,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "qt/Keyboard.h"
-
 namespace varnholt {
 
 namespace {
@@ -23,7 +21,7 @@ QMessageBox::Icon qtIcon(forms::MsgIcon icon) {
 }  // namespace
 
 // The boxes have no parent: a handler may unload the screen it belongs to while its box is open. When a box
-// closes, the keyboard goes back to the window it came over.
+// closes, the view's keyboard gives the keyboard back to a game window once the handler is done.
 forms::MsgResult QtDialogs::messageBox(const std::string& text, const std::string& title, forms::MsgButtons buttons,
                                        forms::MsgIcon icon) {
     return messageBoxWithDefault(text, title, buttons, icon, forms::MsgResult::Yes);
@@ -32,7 +30,6 @@ forms::MsgResult QtDialogs::messageBox(const std::string& text, const std::strin
 forms::MsgResult QtDialogs::messageBoxWithDefault(const std::string& text, const std::string& title,
                                                   forms::MsgButtons buttons, forms::MsgIcon icon,
                                                   forms::MsgResult defaultAnswer) {
-    const KeyboardBack back;
     const bool yesNo = buttons == forms::MsgButtons::YesNo;
     QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
@@ -50,7 +47,6 @@ forms::MsgResult QtDialogs::messageBoxWithDefault(const std::string& text, const
 
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) {
-    const KeyboardBack back;
     bool ok = false;
     QString text = QInputDialog::getText(nullptr, QString::fromStdString(title), QString::fromStdString(prompt),
                                          QLineEdit::Normal, QString::fromStdString(defaultText), &ok);

@@ -490,10 +490,7 @@ void QtView::formShown(forms::Form& form) {
 
 void QtView::formHidden(forms::Form& form) {
     auto it = screens_.find(&form);
-    if (it != screens_.end() && it->second.window) {
-        it->second.window->hide();
-        order_.windowWent();
-    }
+    if (it != screens_.end() && it->second.window) it->second.window->hide();
 }
 
 void QtView::formUnloaded(forms::Form& form) {
@@ -503,7 +500,6 @@ void QtView::formUnloaded(forms::Form& form) {
     order_.forget(form);
     if (QWidget* w = it->second.window.data()) {
         w->hide();
-        order_.windowWent();
         // A handler of this window may still be on the stack: the widgets go once it has returned.
         w->deleteLater();
     }

@@ -133,6 +133,10 @@ void PlayerList::highlightOnly(int row) {
 void PlayerList::showSelection(int row) {
     if (row >= count()) row = -1;
     if (pickOnPress_) {
+        const bool open = isEnabled() && !locked_;
+        afresh_ = open && (afresh_ || !open_);
+        open_ = open;
+        if (afresh_) row = -1;
         // The cursor is the player's alone.
         if (selectedRow() != row) highlightOnly(row);
         return;
@@ -157,6 +161,7 @@ void PlayerList::dropCursor() {
 }
 
 void PlayerList::report(int row) {
+    if (row >= 0) afresh_ = false;
     if (chose) chose(row);
 }
 

@@ -63,7 +63,9 @@ protected:
 // (a pick the player cannot take back), the arrows, Home, End, the Page keys and typed letters move only the
 // cursor, which only the player moves, and which starts on no row each time the list takes the keyboard; on any other
 // list they move the selection with it, which is a pick. With nothing under the cursor, the first arrow moves on
-// from the highlighted row (from the top when none is), Home and End go to the first and last row.
+// from the highlighted row (from the top when none is), Home and End go to the first and last row. A list that
+// picks on press starts afresh each time it opens again: until the player picks, it highlights no row (the pick
+// it holds is an earlier booking's), so its arrows start from the top.
 class PlayerList : public QListWidget {
 public:
     explicit PlayerList(QWidget* parent);
@@ -95,6 +97,8 @@ private:
     void highlightOnly(int row);
     bool locked_ = false;
     bool pickOnPress_ = false;
+    bool open_ = false;    // on and not locked, when the game's selection was last shown
+    bool afresh_ = false;  // opened again, and the player has picked nothing since
     bool pressed_ = false;
     bool afterDoubleClick_ = false;
     QString typed_;          // the letters typed so far, quickly one after another

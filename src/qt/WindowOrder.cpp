@@ -85,8 +85,30 @@ void WindowOrder::shown(const forms::Form& form, bool opening) {
 }
 
 void WindowOrder::tookKeyboard(const QWidget* window) {
-    for (auto& [form, p] : places_)
-        if (p.window == window) p.lastOnTop = ++onTop_;
+    for (auto& [form, p] : places_) {
+        if (p.window != window || p.lastOnTop == onTop_) continue;
+        p.lastOnTop = ++onTop_;
+        // Without a window manager a click gives a window the keyboard but leaves it where it was: the
+        // program brings it in front, as a window manager would.
+        toFront(*form);
+    }
+}
+
+void WindowOrder::toFront(const forms::Form& form) {
+    const Place& p = places_.at(&form);
+    if (p.dialog) p.window->raise();
+    else raise(form, false);
+}
+
+bool WindowOrder::covered(const QWidget* control) const {
+    const QWidget* window = control->window();
+    auto own = std::find_if(places_.begin(), places_.end(), [window](const auto& p) { return p.second.window == window; });
+    if (own == places_.end()) return false;
+    const QRect area(control->mapToGlobal(QPoint(0, 0)), control->size());
+    return std::any_of(places_.begin(), places_.end(), [&](const auto& p) {
+        return p.second.dialog && p.second.owner == own->first && up(p.second) &&
+               p.second.window->frameGeometry().contains(area);
+    });
 }
 
 void WindowOrder::adoptOrphans() {
@@ -104,15 +126,10 @@ QWidget* WindowOrder::settle() {
     windowWent_ = false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return nullptr;
     adoptOrphans();
-    const QWidget* active = QApplication::activeWindow();
-    const bool ours = std::any_of(places_.begin(), places_.end(), [active](const auto& p) { return p.second.window == active; });
-    if (active && active->isVisible() && ours) return nullptr;
     const forms::Form* top = topmost(true);
     if (!top) return nullptr;
-    const Place& p = places_.at(top);
-    if (p.dialog) p.window->raise();
-    else raise(*top, false);
-    return p.window.data();
+    toFront(*top);
+    return places_.at(top).window.data();
 }
 
 }  // namespace varnholt

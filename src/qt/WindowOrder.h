@@ -2,8 +2,9 @@
 // rename dialog) stays in front of the screen it came over, as a desktop keeps a tool window above the window it
 // belongs to; a screen shown later comes in front of it, and it is in front again when its own screen is. A
 // dialog brought forward again from another screen belongs to that screen from then on; one whose screen is
-// unloaded goes over the screen then on top. A window manager keeps the dialogs above their screens once told
-// which screen each belongs to; without one the program raises the windows itself, in the same order.
+// unloaded goes over the screen then on top, and a window that takes the keyboard comes in front. A window
+// manager keeps the dialogs above their screens once told which screen each belongs to; without one the
+// program raises the windows itself, in the same order.
 //
 // It also keeps the record of the game window last on top, which the keyboard reads to know where it goes
 // when a window goes.
@@ -28,13 +29,15 @@ public:
     void opensOver(const forms::Form& form);
     // A screen's window is up and on top; `opening` when it was not up before.
     void shown(const forms::Form& form, bool opening);
-    // A window of the game took the keyboard: it is on top now.
+    // A window of the game took the keyboard: it comes on top now.
     void tookKeyboard(const QWidget* window);
-    // A window went down.
+    // A window went down: a screen's, or a message box.
     void windowWent() { windowWent_ = true; }
+    // Whether a control lies wholly under a dialog kept in front of its screen, where the player cannot see it.
+    bool covered(const QWidget* control) const;
     // Once no action runs any more, after a window went: a dialog whose screen went belongs to the screen on
-    // top. Gives the topmost game window still up, raised, when it should take the keyboard because no game
-    // window has it (and no message box is up); nothing otherwise.
+    // top. Gives the game window that is to have the keyboard now, raised: the one last on top of those still up
+    // (none while a message box is up).
     QWidget* settle();
 
 private:
@@ -52,6 +55,8 @@ private:
     void belongTo(Place& dialog, const forms::Form* screen);
     // A screen and, in front of it, its dialogs in the order they were last on top.
     void raise(const forms::Form& screen, bool relink);
+    // A window in front of all: a dialog alone, a screen with its dialogs.
+    void toFront(const forms::Form& form);
     // The dialogs up whose screen went belong to the screen on top.
     void adoptOrphans();
 

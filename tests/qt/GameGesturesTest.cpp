@@ -230,8 +230,7 @@ TEST_F(KeyboardAlone, AWeekWithAShowNight) {
         key(Qt::Key_Return);  // Next match: on to the next booking, or to End night after the fifth
         EXPECT_EQ(focus(), at(match < 5 ? "List1" : "Command3"));
         if (match < 5) {
-            // The last match's pick stays highlighted, but the cursor is on no row: a reflex Return books
-            // nothing.
+            // The list opens again with no row under the cursor: a reflex Return books nothing.
             EXPECT_EQ(widget<QListWidget>(m, "List1")->currentRow(), -1);
             key(Qt::Key_Return);
             EXPECT_FALSE(on(m, "List2"));
@@ -335,20 +334,8 @@ TEST_F(KeyboardAlone, TheVenueShownAgainAWeekLaterTakesNoReflexReturn) {
 
     pressButton(venue, "Command1", 7);
     view_->perform([&] {
-        forms::Form& polaroids = game_->form(screens::PolaroidScreen::Role);
-        polaroids.c("Command3").playerClick();
-        forms::Form& m = game_->form(screens::SinglesMatchScreen::Role);
-        for (int match = 0; match < 5; ++match) {
-            m.c("List1").setText("Singles");
-            m.c("List2").setText("Normal");
-            m.c("List3").setText("None");
-            m.c("lstData").playerSelect(2 * match);
-            m.c("lstData").playerSelect(2 * match + 1);
-            m.c("Command1").playerClick();
-            m.c("Command3").playerClick();
-            m.c("Command5").playerClick();
-        }
-        m.c("Command3").playerClick();  // End night
+        playFiveMatches(*game_);
+        game_->form(screens::SinglesMatchScreen::Role).c("Command3").playerClick();  // End night
     });
     nextShowDay();
 }
@@ -860,6 +847,37 @@ TEST_F(KeyboardAlone, AReflexReturnJustAfterAScreenOpensChangesNothing) {
     reflex(screens::TripleThreatMatchScreen::Role);
     view_->perform([&] { game_->form(screens::TripleThreatMatchScreen::Role).c("List1").setText("Four Way"); });
     reflex(screens::FourWayMatchScreen::Role);
+}
+
+// After a tag match the next match's type is picked as the first match's was: the list has the keyboard with
+// no row highlighted, the arrows start from the top, and "Down Down Space" books a triple threat.
+TEST_F(KeyboardAlone, AfterATagMatchTheMatchTypesStartFromTheTop) {
+    const char* m = screens::TagMatchScreen::Role;
+    view_->perform([&] {
+        game_->form(screens::FederationHub::Role).c("List1").setText("Normal mode");
+        game_->form(screens::FederationHub::Role).c("Command1").playerClick();
+        game_->form(screens::VenueScreen::Role).c("Command1", 7).playerClick();
+        game_->form(screens::PolaroidScreen::Role).c("Command3").playerClick();
+        game_->form(screens::SinglesMatchScreen::Role).c("List1").playerSelect(3);  // Tag Team
+        forms::Form& f = game_->form(m);
+        f.c("List2").playerSelect(0);
+        f.c("List3").playerSelect(1);
+        for (int row = 0; row < 4; ++row) f.c("lstData").playerSelect(row);
+        f.c("Command1").playerClick();
+        if (f.c("Command5").enabled()) f.c("Command5").playerClick();  // he refused to lose
+        f.c("Command3").playerClick();
+    });
+    ASSERT_TRUE(game_->isShown(m));
+    ASSERT_EQ(game_->MatchCounter, "2");
+    pressButton(m, "Command4");  // Next match
+    auto* types = widget<QListWidget>(m, "List1");
+    ASSERT_EQ(focus(), types);
+    EXPECT_EQ(highlighted(types), -1);
+    EXPECT_EQ(game_->form(m).c("List1").text(), "Tag Team");  // the night still knows the last match's type
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(game_->isShown(screens::TripleThreatMatchScreen::Role));
 }
 
 // Escape on the polaroid screen loses nothing; its close box goes on to the night only after asking, when

@@ -304,7 +304,10 @@ private:
                     if (list->count() != c->listCount()) return what + ": the rows differ from the items";
                     for (int i = 0; i < list->count(); ++i)
                         if (list->item(i)->text().toStdString() != c->item(i)) return what + ": row " + std::to_string(i) + " differs";
-                    if (highlighted(list) != c->listIndex())
+                    // A booking list opened again highlights no row until the player picks on it.
+                    const bool afresh = (c->design().flags & forms::PickOnPress) && c->enabled() && !c->locked() &&
+                                        highlighted(list) == -1;
+                    if (highlighted(list) != c->listIndex() && !afresh)
                         return what + ": highlight " + std::to_string(highlighted(list)) + ", selected " + std::to_string(c->listIndex());
                 } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
                     if (combo->currentIndex() != c->listIndex()) return what + ": shown item differs from the selected one";
