@@ -133,6 +133,28 @@ TEST_F(GameGestures, ShowNightFiguresReadWhileTheirBoxesAreOff) {
 // Keys go where a real keyboard sends them: to the control that has the focus.
 class KeyboardAlone : public GameGestures {
 protected:
+    // A show day in Normal mode: the venue booked and the polaroids passed, the singles screen up.
+    void openShowNight() {
+        view_->perform([&] {
+            game_->form(screens::FederationHub::Role).c("List1").setText("Normal mode");
+            game_->form(screens::FederationHub::Role).c("Command1").playerClick();
+            game_->form(screens::VenueScreen::Role).c("Command1", 7).playerClick();
+            game_->form(screens::PolaroidScreen::Role).c("Command3").playerClick();
+        });
+    }
+    // The first match of the night booked on the screen of the type at `typeRow` (Singles, Triple Threat, Four
+    // Way, Tag Team), with its first stipulation, the title at `titleRow` and its first four wrestlers, and played.
+    void playFirstMatchAs(int typeRow, const char* screen, int titleRow) {
+        openShowNight();
+        view_->perform([&] {
+            game_->form(screens::SinglesMatchScreen::Role).c("List1").playerSelect(typeRow);
+            forms::Form& f = game_->form(screen);
+            f.c("List2").playerSelect(0);
+            f.c("List3").playerSelect(titleRow);
+            for (int row = 0; row < 4; ++row) f.c("lstData").playerSelect(row);
+            f.c("Command1").playerClick();
+        });
+    }
     QWidget* focus() {
         QApplication::processEvents();
         return QApplication::focusWidget();
@@ -853,17 +875,9 @@ TEST_F(KeyboardAlone, AReflexReturnJustAfterAScreenOpensChangesNothing) {
 // no row highlighted, the arrows start from the top, and "Down Down Space" books a triple threat.
 TEST_F(KeyboardAlone, AfterATagMatchTheMatchTypesStartFromTheTop) {
     const char* m = screens::TagMatchScreen::Role;
+    playFirstMatchAs(3, m, 1);  // Tag Team
     view_->perform([&] {
-        game_->form(screens::FederationHub::Role).c("List1").setText("Normal mode");
-        game_->form(screens::FederationHub::Role).c("Command1").playerClick();
-        game_->form(screens::VenueScreen::Role).c("Command1", 7).playerClick();
-        game_->form(screens::PolaroidScreen::Role).c("Command3").playerClick();
-        game_->form(screens::SinglesMatchScreen::Role).c("List1").playerSelect(3);  // Tag Team
         forms::Form& f = game_->form(m);
-        f.c("List2").playerSelect(0);
-        f.c("List3").playerSelect(1);
-        for (int row = 0; row < 4; ++row) f.c("lstData").playerSelect(row);
-        f.c("Command1").playerClick();
         if (f.c("Command5").enabled()) f.c("Command5").playerClick();  // he refused to lose
         f.c("Command3").playerClick();
     });
@@ -912,18 +926,7 @@ TEST_F(KeyboardAlone, ThePolaroidsCloseBoxAsksBeforeTheNightGoesOnWithoutPolaroi
 // the keyboard never lands on it by itself.
 TEST_F(KeyboardAlone, TheCommentaryIsReachedByTabAndScrolledByTheKeys) {
     const char* m = screens::FourWayMatchScreen::Role;
-    view_->perform([&] {
-        game_->form(screens::FederationHub::Role).c("List1").setText("Normal mode");
-        game_->form(screens::FederationHub::Role).c("Command1").playerClick();
-        game_->form(screens::VenueScreen::Role).c("Command1", 7).playerClick();
-        game_->form(screens::PolaroidScreen::Role).c("Command3").playerClick();
-        game_->form(screens::SinglesMatchScreen::Role).c("List1").playerSelect(2);  // Four Way
-        forms::Form& f = game_->form(m);
-        f.c("List2").playerSelect(0);
-        f.c("List3").playerSelect(3);
-        for (int row = 0; row < 4; ++row) f.c("lstData").playerSelect(row);
-        f.c("Command1").playerClick();
-    });
+    playFirstMatchAs(2, m, 3);  // Four Way
     ASSERT_TRUE(game_->isShown(m));
     pressButton(m, "Command3");  // Match
     EXPECT_EQ(focus(), view_->widget(game_->form(m).c("Command8")));  // Next match, not the commentary
@@ -948,12 +951,7 @@ TEST_F(KeyboardAlone, TheCommentaryIsReachedByTabAndScrolledByTheKeys) {
 TEST_F(KeyboardAlone, TheSameLetterAgainGoesToTheNextEntryWithIt) {
     const int interval = QApplication::keyboardInputInterval();
     QApplication::setKeyboardInputInterval(60000);
-    view_->perform([&] {
-        game_->form(screens::FederationHub::Role).c("List1").setText("Normal mode");
-        game_->form(screens::FederationHub::Role).c("Command1").playerClick();
-        game_->form(screens::VenueScreen::Role).c("Command1", 7).playerClick();
-        game_->form(screens::PolaroidScreen::Role).c("Command3").playerClick();
-    });
+    openShowNight();
     const char* m = screens::SinglesMatchScreen::Role;
     auto* types = widget<QListWidget>(m, "List1");  // Singles, Triple Threat, Four Way, Tag Team
     tabTo(m, "List1");
